@@ -1,0 +1,95 @@
+import { expect, test, type Page } from "@playwright/test";
+import { devOrigin } from "../../playwright.config";
+
+// Loads a source module through the dev server into the page, as a bundle would.
+async function useModule<T>(page: Page, path: string, body: (module: Record<string, unknown>) => T) {
+  return page.evaluate(
+    async ([url, fn]) => {
+      const module = (await import(url)) as Record<string, unknown>;
+      return new Function("module", `return (${fn})(module);`)(module) as T;
+    },
+    [`${devOrigin}${path}`, body.toString()] as const,
+  );
+}
+
+test.describe("built pages", () => {
+  for (const [path, heading] of [
+    ["/index.html", "Purrloft"],
+    ["/settings.html", "Settings"],
+    ["/album.html", "Album"],
+  ] as const) {
+    test(`${path} boots the shared module without errors`, async ({ page }) => {
+      const errors: string[] = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      page.on("console", (message) => {
+        if (message.type() === "error") errors.push(message.text());
+      });
+      await page.goto(path);
+      await expect(page.locator("#app[data-ready=true] h1")).toHaveText(heading);
+      expect(errors).toEqual([]);
+    });
+  }
+
+  test("the pet's name from the store is shown as text, never as markup", async ({ page }) => {
+    await page.goto("/index.html");
+    await page.evaluate(() =>
+      localStorage.setItem("zibbo.store.v1", JSON.stringify({ petName: "<img src=x onerror=alert(1)>" })),
+    );
+    await page.reload();
+    await expect(page.locator("#app p")).toContainText("<img src=x onerror=alert(1)>");
+    await expect(page.locator("#app img")).toHaveCount(0);
+  });
+});
+
+test.describe("outside the Host, in a real browser", () => {
+  test.beforeEach(async ({ page }) => {
+    await page.goto(`${devOrigin}/index.html`);
+  });
+
+  test("the store survives a reload through local storage", async ({ page }) => {
+    await useModule(page, "/shared/store.ts", async (m) => {
+      const store = m.store as { hydrate(): Promise<void>; set(k: string, v: unknown): void };
+      await store.hydrate();
+      store.set("petName", "Momo");
+      store.set("wallet.v1", { coins: 12 });
+    });
+    await page.reload();
+    const read = await useModule(page, "/shared/prefs.ts", async (m) => {
+      const { store } = (await import("/shared/store.ts" as string)) as {
+        store: { hydrate(): Promise<void>; get(k: string, f: unknown): unknown };
+      };
+      await store.hydrate();
+      return [(m.prefs as { petName: string }).petName, store.get("wallet.v1", null)];
+    });
+    expect(read).toEqual(["Momo", { coins: 12 }]);
+  });
+
+  test("Host commands answer their empty values", async ({ page }) => {
+    const answers = await useModule(page, "/shared/bridge.ts", async (m) => {
+      const commands = m.hostCommands as Record<
+        "listScreens" | "autostartEnabled" | "boot" | "idleSeconds",
+        () => Promise<unknown>
+      >;
+      return {
+        inside: m.insideHost,
+        screens: await commands.listScreens(),
+        autostart: await commands.autostartEnabled(),
+        boot: await commands.boot(),
+        idle: await commands.idleSeconds(),
+      };
+    });
+    expect(answers).toEqual({ inside: false, screens: [], autostart: null, boot: null, idle: null });
+  });
+
+  test("openUrl opens the address in a new browsing context", async ({ page, context }) => {
+    await context.route("https://example.org/**", (route) => route.fulfill({ body: "elsewhere" }));
+    const popup = page.waitForEvent("popup");
+    await useModule(page, "/shared/bridge.ts", async (m) => {
+      const commands = m.hostCommands as { openUrl(url: string): Promise<unknown> };
+      await commands.openUrl("https://example.org/page");
+    });
+    const opened = await popup;
+    expect(opened.url()).toBe("https://example.org/page");
+    expect(await opened.evaluate(() => window.opener)).toBeNull();
+  });
+});
