@@ -1,8 +1,10 @@
 import { defineConfig } from "@playwright/test";
 
 // Built pages are served as the Host serves them; the source modules through the dev server.
-export const builtOrigin = "http://127.0.0.1:47311";
-export const devOrigin = "http://127.0.0.1:47312";
+// PAGES_PORT moves both servers, so that several checkouts can test side by side.
+const port = Number(process.env.PAGES_PORT ?? 47311);
+export const builtOrigin = `http://127.0.0.1:${port}`;
+export const devOrigin = `http://127.0.0.1:${port + 1}`;
 
 export default defineConfig({
   testDir: "tests/pages",
@@ -28,12 +30,12 @@ export default defineConfig({
   },
   webServer: [
     {
-      command: "npx vite preview --host 127.0.0.1 --port 47311 --strictPort",
+      command: `npx vite preview --host 127.0.0.1 --port ${port} --strictPort`,
       url: builtOrigin,
       reuseExistingServer: !process.env.CI,
     },
     {
-      command: "npx vite --host 127.0.0.1 --port 47312 --strictPort",
+      command: `npx vite --host 127.0.0.1 --port ${port + 1} --strictPort`,
       url: devOrigin,
       reuseExistingServer: !process.env.CI,
     },
