@@ -53,7 +53,8 @@ export class MediaAwareness {
     // A Host subscription lasts the page's life; stop() only makes it ignore reports.
     await this.link.listenHost("media", (payload) => {
       if (!this.active) return;
-      const report = typeof payload === "object" && payload !== null ? (payload as Record<string, unknown>) : {};
+      const report =
+        typeof payload === "object" && payload !== null ? (payload as Record<string, unknown>) : {};
       this.update(toKind(report.playing), typeof report.track === "string" ? report.track : null);
     });
   }

@@ -19,7 +19,11 @@ export function forecastUrl(place: Place): string {
 }
 
 /** The current weather at the place, or null when the service could not tell. */
-export async function requestWeather(fetcher: Fetch, timers: Timers, place: Place): Promise<WeatherKind | null> {
+export async function requestWeather(
+  fetcher: Fetch,
+  timers: Timers,
+  place: Place,
+): Promise<WeatherKind | null> {
   const body = await getJson(fetcher, forecastUrl(place), timers);
   const current = isRecord(body) ? body.current : undefined;
   const code = isRecord(current) ? current.weather_code : undefined;

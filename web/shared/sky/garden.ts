@@ -15,7 +15,8 @@ export class GardenMood {
     this.night = look.time === "night";
     this.dusk = look.time === "sunset";
     this.sunny =
-      look.weather === "clear" && (look.time === "morning" || look.time === "day" || look.time === "afternoon");
+      look.weather === "clear" &&
+      (look.time === "morning" || look.time === "day" || look.time === "afternoon");
     this.shelter = this.wet || this.snowy;
   }
 

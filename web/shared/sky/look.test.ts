@@ -70,26 +70,28 @@ describe("weather codes", () => {
 });
 
 describe("lightning", () => {
-  // Samples every window at 1 ms and finds where its flashes begin and how long they last.
+  // Samples a window at 1 ms and finds where its bright and dim flashes begin and how long they last.
   function scan(k: number) {
-    const spans: Record<string, { start: number; ms: number }> = {};
+    const bright = { start: -1, ms: 0 };
+    const dim = { start: -1, ms: 0 };
+    const others = new Set<number>();
     for (let ms = 0; ms < 9000; ms++) {
-      const t = 9 * k + ms / 1000;
-      const flash = lightningFlash(t);
-      if (flash === 0) continue;
-      const span = (spans[flash] ??= { start: ms, ms: 0 });
+      const flash = lightningFlash(9 * k + ms / 1000);
+      const span = flash === 1 ? bright : flash === 0.6 ? dim : null;
+      if (flash !== 0 && !span) others.add(flash);
+      if (!span) continue;
+      if (span.start < 0) span.start = ms;
       span.ms++;
     }
-    return spans;
+    return { bright, dim, others: [...others] };
   }
 
   it("gives every 9-second window one double flash in its first 6 s", () => {
     for (let k = 0; k < 24; k++) {
-      const spans = scan(k);
-      expect(Object.keys(spans).sort()).toEqual(["0.6", "1"]);
-      const bright = spans["1"]!;
-      const dim = spans["0.6"]!;
-      expect(bright.start).toBeLessThan(6000 + 1);
+      const { bright, dim, others } = scan(k);
+      expect(others).toEqual([]);
+      expect(bright.start).toBeGreaterThanOrEqual(0);
+      expect(bright.start).toBeLessThanOrEqual(6000);
       expect(bright.ms).toBeGreaterThanOrEqual(79);
       expect(bright.ms).toBeLessThanOrEqual(80);
       expect(dim.start - bright.start).toBeGreaterThanOrEqual(159);
@@ -102,22 +104,46 @@ describe("lightning", () => {
   it("places the flashes at the fixed pseudo-random moments", () => {
     // Window 0 has no jitter; windows 1 and 2 begin 5.530 s and 0.343 s in.
     expect([0, 0.04, 0.1, 0.2, 0.3].map(lightningFlash)).toEqual([0, 1, 0, 0.6, 0]);
-    expect(scan(1)["1"]!.start).toBe(5531);
-    expect(scan(2)["1"]!.start).toBe(344);
+    expect(scan(1).bright.start).toBe(5531);
+    expect(scan(2).bright.start).toBe(344);
     expect([0, 8.999, 9, 17.5, 18, -0.5].map(lightningKey)).toEqual([0, 0, 1, 1, 2, -1]);
   });
 });
 
 describe("GardenMood", () => {
   it.each<[Look, Partial<Record<keyof GardenMood, boolean>>]>([
-    [{ time: "morning", weather: "clear" }, { sunny: true, wet: false, shelter: false, night: false }],
-    [{ time: "afternoon", weather: "clear" }, { sunny: true, dusk: false }],
-    [{ time: "sunset", weather: "clear" }, { sunny: false, dusk: true }],
-    [{ time: "night", weather: "clear" }, { sunny: false, night: true }],
-    [{ time: "day", weather: "cloudy" }, { sunny: false, wet: false, shelter: false }],
-    [{ time: "day", weather: "rain" }, { wet: true, snowy: false, shelter: true }],
-    [{ time: "night", weather: "storm" }, { wet: true, shelter: true, night: true }],
-    [{ time: "day", weather: "snow" }, { wet: false, snowy: true, shelter: true, sunny: false }],
+    [
+      { time: "morning", weather: "clear" },
+      { sunny: true, wet: false, shelter: false, night: false },
+    ],
+    [
+      { time: "afternoon", weather: "clear" },
+      { sunny: true, dusk: false },
+    ],
+    [
+      { time: "sunset", weather: "clear" },
+      { sunny: false, dusk: true },
+    ],
+    [
+      { time: "night", weather: "clear" },
+      { sunny: false, night: true },
+    ],
+    [
+      { time: "day", weather: "cloudy" },
+      { sunny: false, wet: false, shelter: false },
+    ],
+    [
+      { time: "day", weather: "rain" },
+      { wet: true, snowy: false, shelter: true },
+    ],
+    [
+      { time: "night", weather: "storm" },
+      { wet: true, shelter: true, night: true },
+    ],
+    [
+      { time: "day", weather: "snow" },
+      { wet: false, snowy: true, shelter: true, sunny: false },
+    ],
   ])("%o reads as %o", (look, expected) => {
     expect(new GardenMood(look)).toMatchObject(expected);
   });
@@ -131,6 +157,11 @@ describe("GardenMood", () => {
     expect(GardenMood.wind(0)).toBe(0.5);
     expect(GardenMood.treeX(500)).toBe(60);
     expect(GardenMood.crownY(200, 2)).toBe(60);
-    expect([9, 10, 11, 12].map((month) => GardenMood.autumn(at(month, 1, 12)))).toEqual([false, true, true, false]);
+    expect([9, 10, 11, 12].map((month) => GardenMood.autumn(at(month, 1, 12)))).toEqual([
+      false,
+      true,
+      true,
+      false,
+    ]);
   });
 });

@@ -47,7 +47,9 @@ describe("weather request", () => {
     ],
   ])("counts %s as no answer", async (_name, answer) => {
     const fake = new FakeFetch().answer(answer);
-    await expect(requestWeather(fake.fetch, systemTimers, { name: "x", latitude: 1, longitude: 2 })).resolves.toBeNull();
+    await expect(
+      requestWeather(fake.fetch, systemTimers, { name: "x", latitude: 1, longitude: 2 }),
+    ).resolves.toBeNull();
   });
 });
 
@@ -63,7 +65,8 @@ describe("place search", () => {
 
   it("makes no request for fewer than two characters", async () => {
     const fake = new FakeFetch();
-    for (const text of ["", "a", "  b  ", "🌧"]) expect(await searchPlaces(fake.fetch, systemTimers, text)).toEqual([]);
+    for (const text of ["", "a", "  b  ", "🌧"])
+      expect(await searchPlaces(fake.fetch, systemTimers, text)).toEqual([]);
     expect(fake.urls).toEqual([]);
   });
 
@@ -81,7 +84,13 @@ describe("place search", () => {
         results: [
           result({}),
           result({ name: "Porto", admin1: "", country: "Portugal", latitude: 41.15, longitude: -8.61 }),
-          result({ name: "Vaduz", admin1: undefined, country: "Liechtenstein", latitude: 47.14, longitude: 9.52 }),
+          result({
+            name: "Vaduz",
+            admin1: undefined,
+            country: "Liechtenstein",
+            latitude: 47.14,
+            longitude: 9.52,
+          }),
           result({ name: "Nowhere", admin1: 7, country: ["x"], latitude: 0, longitude: 0 }),
         ],
       }),
@@ -103,7 +112,6 @@ describe("place search", () => {
           result({ longitude: -180.01 }),
           result({ latitude: undefined }),
           result({ longitude: null }),
-          result({ latitude: 1e400 }),
           result({ name: "", admin1: " ", country: null }),
           "Lisbon",
           null,
@@ -116,9 +124,19 @@ describe("place search", () => {
     ]);
   });
 
+  it("refuses a coordinate too large to be a number", async () => {
+    const body = `{"results":[{"name":"Big","latitude":1e400,"longitude":0},{"name":"Ok","latitude":1,"longitude":0}]}`;
+    const fake = new FakeFetch().answer(() => new Response(body));
+    expect(await searchPlaces(fake.fetch, systemTimers, "big")).toEqual([
+      { name: "Ok", latitude: 1, longitude: 0 },
+    ]);
+  });
+
   it("hands names over as the same plain text, markup and all", async () => {
     const name = `<img src=x onerror="alert(1)">`;
-    const fake = new FakeFetch().answer(() => json({ results: [result({ name, admin1: "", country: "&amp;" })] }));
+    const fake = new FakeFetch().answer(() =>
+      json({ results: [result({ name, admin1: "", country: "&amp;" })] }),
+    );
     const [place] = await searchPlaces(fake.fetch, systemTimers, "img");
     expect(place?.name).toBe(`${name}, &amp;`);
   });
@@ -127,7 +145,13 @@ describe("place search", () => {
     const many = Array.from({ length: 9 }, (_, i) => result({ name: `Town ${i}` }));
     const fake = new FakeFetch().answer(() => json({ results: many }));
     const places = await searchPlaces(fake.fetch, systemTimers, "town");
-    expect(places.map((place) => place.name.split(",")[0])).toEqual(["Town 0", "Town 1", "Town 2", "Town 3", "Town 4"]);
+    expect(places.map((place) => place.name.split(",")[0])).toEqual([
+      "Town 0",
+      "Town 1",
+      "Town 2",
+      "Town 3",
+      "Town 4",
+    ]);
   });
 
   it.each<[string, Answer]>([

@@ -167,7 +167,12 @@ describe("switching and choosing", () => {
 
   it("ignores a place record that is not one", async () => {
     const { sky, prefs, fake } = setup({ place: lisbon });
-    for (const bad of [null, "Oslo", { name: "x", latitude: 200, longitude: 0 }, { latitude: 1, longitude: 2 }]) {
+    for (const bad of [
+      null,
+      "Oslo",
+      { name: "x", latitude: 200, longitude: 0 },
+      { latitude: 1, longitude: 2 },
+    ]) {
       await sky.setPlace(bad);
     }
     expect(prefs.weatherPlace).toEqual(lisbon);
