@@ -58,6 +58,15 @@ describe("the stat tick", () => {
     expect(saved()?.savedAt).toBe(T + 31 - 3600 + 1);
   });
 
+  it("a clock turned back drains nothing rather than giving back", async () => {
+    const { life, time } = await running();
+    time.advance(1);
+    const before = { hunger: life.hunger, energy: life.energy };
+    time.seconds -= 100;
+    life.statTick();
+    expect({ hunger: life.hunger, energy: life.energy }).toEqual(before);
+  });
+
   it("resting heals him while awake", async () => {
     const { life, time } = await running();
     life.state.health = 50;
