@@ -36,12 +36,15 @@ void CommandRunner::submit(CommandContext ctx, std::string name, nlohmann::json 
         }
         lane = slot.get();
     }
+    bool waiting = false;
     {
         std::lock_guard lock(lane->mutex);
+        // The lane's thread sleeps only when its queue is empty and it is not running a call.
+        waiting = lane->jobs.empty() && !lane->busy;
         lane->jobs.push_back(
             Job{std::move(ctx), std::move(name), std::move(args), std::move(reply)});
     }
-    lane->wake.notify_one();
+    if (waiting) lane->wake.notify_one();
 }
 
 void CommandRunner::drain() {
