@@ -30,10 +30,13 @@ HostCore::~HostCore() {
 
 void HostCore::start() {
     createFolders(paths_);
-    if (store_.load() == StoreFile::LoadOutcome::Quarantined) {
-        log_.append("store: " + paths_.storeFile.filename().string() +
-                    " could not be read; kept as " + store_.quarantinedTo().string() +
-                    " and started empty");
+    const auto outcome = store_.load();
+    const std::string name = paths_.storeFile.filename().string();
+    if (outcome == StoreFile::LoadOutcome::Quarantined) {
+        log_.append("store: " + name + " could not be read; kept as " +
+                    store_.quarantinedTo().string() + " and started empty");
+    } else if (outcome == StoreFile::LoadOutcome::QuarantineFailed) {
+        log_.append("store: " + name + " could not be read nor kept aside; started empty");
     }
     store_.startFlusher(flushPeriod_);
 }

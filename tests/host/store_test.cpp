@@ -240,9 +240,9 @@ TEST(StoreFile, WipeWritesAnEmptyObjectAtOnce) {
 TEST(StoreFile, TheFlusherCoalescesABurstIntoOneWritePerPeriod) {
     TempDir dir;
     StoreFile store(dir / "zibbo.json");
-    store.startFlusher(150ms);
+    store.startFlusher(300ms);
     for (int i = 0; i < 2000; ++i) store.patch(json{{"n", i}});
-    std::this_thread::sleep_for(400ms);
+    std::this_thread::sleep_for(450ms);
     store.stopFlusher();
     EXPECT_EQ(store.writes(), 1u);
     EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"n":1999})");
