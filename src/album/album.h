@@ -1,0 +1,38 @@
+#pragma once
+
+// Album photo files (Part 1.8): one JPEG per photo in the album folder, moved as Base64 text.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace purrloft {
+
+// The photo-name rule: ".jpg" (lower case) after 1 to 80 ASCII letters, digits or "-".
+bool isPhotoName(std::string_view name);
+
+class Album {
+  public:
+    // `folder` empty: no app folder could be determined; every command gives its failure answer.
+    explicit Album(std::optional<std::filesystem::path> folder);
+
+    // album_save_photo: true when the photo file was written. The data is decoded before any file
+    // is touched, and the file is written through a temporary file and a rename, so a failed save
+    // leaves no partial JPEG (and a reader never sees one).
+    bool savePhoto(std::string_view name, std::string_view data);
+
+    // album_photo: the file's bytes as padded standard Base64, or nullopt.
+    std::optional<std::string> photo(std::string_view name);
+
+    // store_wipe: removes the album folder and everything in it (errors ignored).
+    void removeFolder();
+
+    const std::optional<std::filesystem::path>& folder() const { return folder_; }
+
+  private:
+    bool ensureFolder();
+    std::optional<std::filesystem::path> folder_;
+};
+
+}  // namespace purrloft

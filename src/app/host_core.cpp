@@ -1,0 +1,73 @@
+#include "app/host_core.h"
+
+#include "app/identity.h"
+
+namespace purrloft {
+
+bool hasAutostartFlag(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] && std::string_view(argv[i]) == kAutostartFlag) return true;
+    }
+    return false;
+}
+
+HostCore::HostCore(Paths paths, Platform& platform, EventSink& events, bool autostarted,
+                   std::chrono::milliseconds flushPeriod)
+    : paths_(std::move(paths)),
+      platform_(platform),
+      events_(events),
+      flushPeriod_(flushPeriod),
+      log_(paths_.logFile),
+      store_(paths_.storeFile),
+      album_(paths_.albumDir),
+      commands_(CommandServices{store_, album_, log_, platform_, events_, autostarted}),
+      runner_(std::make_unique<CommandRunner>(commands_)) {}
+
+HostCore::~HostCore() {
+    runner_.reset();
+    store_.stopFlusher();
+}
+
+void HostCore::start() {
+    createFolders(paths_);
+    const auto outcome = store_.load();
+    const std::string name = paths_.storeFile.filename().string();
+    if (outcome == StoreFile::LoadOutcome::Quarantined) {
+        log_.append("store: " + name + " could not be read; kept as " +
+                    store_.quarantinedTo().string() + " and started empty");
+    } else if (outcome == StoreFile::LoadOutcome::QuarantineFailed) {
+        log_.append("store: " + name + " could not be read nor kept aside; started empty");
+    }
+    store_.startFlusher(flushPeriod_);
+}
+
+std::optional<std::string> HostCore::initialScreenChoice() const {
+    auto v = store_.get("islandScreen");
+    if (v && v->is_string()) return v->get<std::string>();
+    return std::nullopt;
+}
+
+void HostCore::prepareExit() {
+    store_.stopFlusher();
+    store_.save();
+}
+
+void HostCore::trayChosen(std::string_view id) {
+    if (id == "quit") {
+        store_.save();
+        platform_.quit();
+    } else if (id != "info") {
+        events_.emitTo(kIsland, "tray", std::string(id));
+    }
+}
+
+void HostCore::trayClicked() { events_.emitTo(kIsland, "tray", "open"); }
+
+void HostCore::secondInstance() { trayClicked(); }
+
+void HostCore::closeRequested(const std::string& label) {
+    platform_.hideWindow(label);
+    events_.emitAll("window-hidden", nullptr);
+}
+
+}  // namespace purrloft

@@ -1,0 +1,35 @@
+#pragma once
+
+// Where the Host keeps its files on Linux (design.md): the store and the album in
+// $XDG_DATA_HOME/Zibbo (default ~/.local/share/Zibbo), the log in $XDG_STATE_HOME/Zibbo (default
+// ~/.local/state/Zibbo). Without a home folder the store falls back to the current directory (Part
+// 1.3), the album has no folder (its commands answer their failure values, Part 1.8), and the log
+// goes to a private per-user folder in the temporary folder.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace purrloft {
+
+struct Paths {
+    std::optional<std::filesystem::path> appDir;    // .../Zibbo, when a data folder is known
+    std::filesystem::path storeFile;                // appDir/zibbo.json, or ./zibbo.json
+    std::optional<std::filesystem::path> albumDir;  // appDir/Album
+    std::filesystem::path logFile;                  // .../Zibbo/zibbo.log
+
+    // The paths for this process's environment. `getenv` is injectable for tests; the default
+    // reads the real environment (and the password database for a missing HOME).
+    static Paths fromEnvironment(
+        const std::function<std::optional<std::string>(const char*)>& getenv = {});
+
+    // All paths inside one folder (tests and benchmarks).
+    static Paths inFolder(const std::filesystem::path& appDir, const std::filesystem::path& logDir);
+};
+
+// Creates the folders the paths need (private, 0700); errors are ignored (each user of a path
+// copes with a missing folder on its own).
+void createFolders(const Paths& paths);
+
+}  // namespace purrloft
