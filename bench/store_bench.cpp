@@ -1,4 +1,4 @@
-// Store benchmark (issue 4): a burst of 10,000 patches through the command table, the file writes
+// Store benchmark: a burst of 10,000 patches through the command table, the file writes
 // it costs per flusher period, patch throughput, the cost of one save, and the time from a patch
 // to the file on disk. Prints figures; never fails. Not run by ctest.
 //

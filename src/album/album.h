@@ -1,6 +1,6 @@
 #pragma once
 
-// Album photo files (Part 1.8): one JPEG per photo in the album folder, moved as Base64 text.
+// Album photo files: one JPEG per photo in the album folder, moved as Base64 text.
 
 #include <filesystem>
 #include <optional>

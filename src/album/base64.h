@@ -1,6 +1,6 @@
 #pragma once
 
-// Standard Base64 as the album commands use it (Part 1.8).
+// Standard Base64 as the album commands use it.
 
 #include <optional>
 #include <string>

@@ -30,7 +30,7 @@ class HostCore {
              std::chrono::milliseconds flushPeriod = StoreFile::kFlushPeriod);
     ~HostCore();  // stops the runner and the flusher (no save: call prepareExit() when quitting)
 
-    // Setup steps 4.1 and 4.3 of Part 1.1: creates the folders, loads the store file (a damaged
+    // Setup steps 4.1 and 4.3: creates the folders, loads the store file (a damaged
     // file is moved aside and a log line says where), starts the store flusher.
     void start();
     // Setup step 4.2: the store's "islandScreen" entry when it is a text (the initial

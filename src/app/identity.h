@@ -1,6 +1,6 @@
 #pragma once
 
-// The application's fixed identity (Part 1.1).
+// The application's fixed identity.
 
 #include <string_view>
 

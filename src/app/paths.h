@@ -1,9 +1,9 @@
 #pragma once
 
-// Where the Host keeps its files on Linux (design.md): the store and the album in
+// Where the Host keeps its files on Linux: the store and the album in
 // $XDG_DATA_HOME/Zibbo (default ~/.local/share/Zibbo), the log in $XDG_STATE_HOME/Zibbo (default
-// ~/.local/state/Zibbo). Without a home folder the store falls back to the current directory (Part
-// 1.3), the album has no folder (its commands answer their failure values, Part 1.8), and the log
+// ~/.local/state/Zibbo). Without a home folder the store falls back to the current directory,
+// the album has no folder (its commands answer their failure values), and the log
 // goes to a private per-user folder in the temporary folder.
 
 #include <filesystem>

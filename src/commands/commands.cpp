@@ -18,7 +18,7 @@ struct Commands::Entry {
     json (Commands::*run)(const CommandContext&, const Arguments&);
 };
 
-// The one table of Part 1.2, in its order.
+// The one table, in its order.
 namespace {
 using C = Commands;
 }

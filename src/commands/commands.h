@@ -1,6 +1,6 @@
 #pragma once
 
-// The command table (Part 1.2): the 26 commands the pages call, each decoding its arguments, doing
+// The command table: the 26 commands the pages call, each decoding its arguments, doing
 // its work through the store, the album, the log, the platform and the event sink, and answering
 // one JSON value. Dispatch is thread-safe: commands from the three windows may run concurrently.
 // (To apply each window's calls in the order it made them, run them through CommandRunner.)
@@ -29,7 +29,7 @@ struct CommandContext {
 };
 
 // A command's answer: a JSON value, or the shell's error text when the arguments were malformed
-// (the page then sees a rejected call, Part 2.1).
+// (the page then sees a rejected call).
 struct CommandOutcome {
     bool ok = true;
     nlohmann::json value;
@@ -59,7 +59,7 @@ class Commands {
     // effect. An exception escaping a command (a bug) is logged as "panic: ..." and fails the call.
     CommandOutcome dispatch(const CommandContext& ctx, std::string_view name, const json& args);
 
-    // The 26 command names, in the order of Part 1.2's table.
+    // The 26 command names, in the order's table.
     static std::vector<std::string_view> names();
 
   private:
@@ -98,7 +98,7 @@ class Commands {
     CommandServices s_;
 };
 
-// The web-address rule of open_url (Part 1.6): the address begins exactly with "http://" or
+// The web-address rule of open_url: the address begins exactly with "http://" or
 // "https://" (lower case).
 bool isWebAddress(std::string_view url);
 

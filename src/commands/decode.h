@@ -1,6 +1,6 @@
 #pragma once
 
-// Argument decoding for the command table (Part 1.2): each argument is looked up by name in the
+// Argument decoding for the command table: each argument is looked up by name in the
 // call's object and decoded into its declared type before the command runs. A failure throws
 // DecodeError carrying the shell's error text, which names the command and the key (or lists the
 // expected variants); the command then has no effect.

@@ -3,7 +3,7 @@
 // CommandRunner: runs commands off the shell's event-loop thread, one lane per calling window.
 // Calls from one window run one at a time in the order they were submitted, so a page's patches
 // (and its mode, rectangle and tray updates) take effect in the order it made them; calls from
-// different windows run concurrently (Part 1.2's concurrency).
+// different windows run concurrently (the concurrency).
 //
 // The shell submits each message on its event-loop thread in arrival order and receives the reply
 // on the lane's thread (it forwards the reply to its event loop).

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Host's log file "zibbo.log" (Part 1.1): one line per entry, "[" + Unix seconds + "] " + text.
+// The Host's log file "zibbo.log": one line per entry, "[" + Unix seconds + "] " + text.
 // The file is deleted and begun again when it has grown past 262,144 bytes.
 
 #include <cstdint>
@@ -36,7 +36,7 @@ std::string oneLine(std::string_view text);
 // The first `count` Unicode scalar values of a UTF-8 text (the whole text when shorter).
 std::string firstChars(std::string_view utf8, std::size_t count);
 
-// What fatal_stop shows (Part 1.1), after it has logged "fatal: " + message.
+// What fatal_stop shows, after it has logged "fatal: " + message.
 struct FatalReport {
     std::string caption;  // "Purrloft couldn't start"
     std::string text;     // message, two line feeds, "The details are in " + the log's path

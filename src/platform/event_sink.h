@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the Host's events go (Part 1.2: an event name and one JSON payload, to one window by label
+// Where the Host's events go (an event name and one JSON payload, to one window by label
 // or to every window). The Linux shell implements it by evaluating the bridge's dispatch function
 // in the target web views; RecordingEventSink (platform/fake_platform.h) serves the tests.
 //

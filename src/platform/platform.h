@@ -10,7 +10,7 @@
 // - No method may wait for a page (a page's commands may be queued behind the caller, see
 //   CommandRunner): quit() in particular only starts the quit hand-over and returns.
 // - System failures are never thrown: each method answers its empty value (false, nullopt, an
-//   empty list, 0) as Parts 1.4 to 1.6 name them.
+//   empty list, 0).
 
 #include <optional>
 #include <string>
@@ -24,7 +24,8 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Part 1.4 (the island's placement and click-through; Shared and ScreenChoice live behind it).
+    // The island's placement and click-through (the shared state and the screen choice live behind
+    // it).
     virtual void setWindowMode(WindowMode mode) = 0;  // set_window_mode steps 1 to 3
     virtual void setHitRects(std::vector<IslandRect> rects) = 0;
     virtual void reposition() = 0;                        // place_island for the current mode
@@ -33,7 +34,7 @@ class Platform {
     // "screen-changed" to the island afterwards.
     virtual void setScreen(const std::string& name) = 0;
 
-    // Part 1.1: windows. hideWindow hides the window with this label (no event). showPanelWindow
+    // Windows. hideWindow hides the window with this label (no event). showPanelWindow
     // runs show_panel_window steps 1 to 5 for "settings" or "album" and answers whether the window
     // exists (the command then sends "window-shown" to every window).
     virtual void hideWindow(const std::string& label) = 0;
@@ -43,10 +44,10 @@ class Platform {
     // HostCore::prepareExit()) and exit status 0. Returns at once.
     virtual void quit() = 0;
 
-    // Part 1.5: rebuilds the tray menu and tooltip (does nothing without a tray).
+    // Rebuilds the tray menu and tooltip (does nothing without a tray).
     virtual void setTrayState(const TrayState& state) = 0;
 
-    // Part 1.6.
+    // Desktop queries and system actions.
     // Called only for addresses that begin with "http://" or "https://" (checked by the command).
     virtual void openUrl(const std::string& url) = 0;
     virtual bool setAutostart(bool on) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The records that cross between the command table and the platform (Parts 1.2, 1.4, 1.5, 1.6).
+// The records that cross between the command table and the platform.
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 
 namespace purrloft {
 
-// The island window's size class (Part 1.4): strip = 0, panel = 1, full = 2.
+// The island window's size class: strip = 0, panel = 1, full = 2.
 enum class WindowMode { Strip = 0, Panel = 1, Full = 2 };
 
 std::string_view toText(WindowMode mode);
@@ -22,7 +22,7 @@ struct IslandRect {
     bool operator==(const IslandRect&) const = default;
 };
 
-// Sent by the island page for the tray's menu and tooltip (Part 1.5).
+// Sent by the island page for the tray's menu and tooltip.
 struct TrayState {
     bool pomodoro = false;
     std::string phase;

@@ -1,6 +1,6 @@
 #pragma once
 
-// StoreFile (Part 1.3): the Host's authoritative copy of the key-value store and its file
+// StoreFile: the Host's authoritative copy of the key-value store and its file
 // "zibbo.json". Entries are kept in byte order of their keys and written as compact JSON.
 //
 // Locks: the order lock (patches and wipes, held while their relay is announced, so that relays
@@ -48,9 +48,9 @@ class StoreFile {
     // Where the last load put a damaged file (empty unless load() answered Quarantined).
     const std::filesystem::path& quarantinedTo() const { return quarantinedTo_; }
 
-    // save: writes the file when dirty (Part 1.3 with the mended faults: a failed write or rename,
+    // save: writes the file when dirty. A failed write or rename,
     // or a failed serialisation, sets dirty again so that the next save retries; the file is
-    // written through "<name>.tmp", flushed, renamed over the store and the folder flushed).
+    // written through "<name>.tmp", flushed, renamed over the store and the folder flushed.
     // True when a file was written.
     bool save();
 

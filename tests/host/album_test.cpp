@@ -1,4 +1,4 @@
-// Album photo files (Part 1.8): the name rule, strict Base64, and files written whole.
+// Album photo files: the name rule, strict Base64, and files written whole.
 
 #include "album/album.h"
 

@@ -1,4 +1,4 @@
-// The command table of Part 1.2 over a fake platform: argument decoding, results and events.
+// The command table over a fake platform: argument decoding, results and events.
 
 #include "commands/commands.h"
 

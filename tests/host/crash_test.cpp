@@ -1,5 +1,6 @@
 // A process killed at any moment during a burst of patches leaves a store file that parses: the
-// old one or the new one, whole (issue 4's mended write path). Seeded, and about a second.
+// old one or the new one, whole through the temporary file and the rename. Seeded, and about a
+// second.
 
 #include <gtest/gtest.h>
 #include <signal.h>

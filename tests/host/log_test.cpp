@@ -1,4 +1,4 @@
-// The log of Part 1.1, fatal_stop's text, and the folders of design.md.
+// The log, fatal_stop's text, and the XDG folders.
 
 #include "log/log.h"
 
@@ -122,8 +122,8 @@ TEST(Paths, DefaultsUnderHome) {
 
 TEST(Paths, WithoutAHome) {
     Paths p = Paths::fromEnvironment(env({{"TMPDIR", "/t"}}));
-    EXPECT_EQ(p.storeFile, fs::path("zibbo.json"));  // the current directory (Part 1.3)
-    EXPECT_FALSE(p.albumDir.has_value());            // the album commands fail (Part 1.8)
+    EXPECT_EQ(p.storeFile, fs::path("zibbo.json"));  // the current directory
+    EXPECT_FALSE(p.albumDir.has_value());            // the album commands fail
     EXPECT_EQ(p.logFile, fs::path("/t/Zibbo-" + std::to_string(::getuid()) + "/zibbo.log"));
 }
 

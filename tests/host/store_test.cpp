@@ -1,4 +1,4 @@
-// StoreFile (Part 1.3) with the mended faults of issue 4.
+// StoreFile: byte-ordered output, patches and relays, retries after failed writes, quarantine.
 
 #include <gtest/gtest.h>
 
