@@ -9,6 +9,23 @@ function fadeEnd(samples: Float32Array, count: number): void {
   }
 }
 
+/**
+ * Adds amplitude × e^(−decay t) × sin(2π f t) into a buffer. A rotating phasor that
+ * shrinks each sample stands in for a sine and an exponential per sample; in double
+ * precision it drifts by far less than a 32-bit sample can show.
+ */
+function addDecayingSine(out: Float32Array, frequency: number, amplitude: number, decay: number): void {
+  const step = (TWO_PI * frequency) / SAMPLE_RATE;
+  const shrink = Math.exp(-decay / SAMPLE_RATE);
+  const [cosStep, sinStep] = [Math.cos(step) * shrink, Math.sin(step) * shrink];
+  let re = amplitude;
+  let im = 0;
+  for (let i = 0; i < out.length; i++) {
+    out[i] = (out[i] as number) + im;
+    [re, im] = [re * cosStep - im * sinStep, re * sinStep + im * cosStep];
+  }
+}
+
 // [ratio, amplitude, decay per second]
 const BELL_PARTIALS = [
   [1, 1, 1.5],
@@ -20,14 +37,11 @@ const BELL_CEILING = 16000;
 
 export function bell(frequency: number): Float32Array {
   const out = new Float32Array(lengthOf(3));
-  const partials = BELL_PARTIALS.filter(([ratio]) => frequency * ratio < BELL_CEILING);
+  for (const [ratio, amplitude, decay] of BELL_PARTIALS) {
+    if (frequency * ratio < BELL_CEILING) addDecayingSine(out, frequency * ratio, amplitude, decay);
+  }
   for (let i = 0; i < out.length; i++) {
-    const t = i / SAMPLE_RATE;
-    let sum = 0;
-    for (const [ratio, amplitude, decay] of partials) {
-      sum += Math.sin(TWO_PI * frequency * ratio * t) * amplitude * Math.exp(-decay * t);
-    }
-    out[i] = sum * Math.min(1, t / 0.002) * 0.42;
+    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.002) * 0.42;
   }
   fadeEnd(out, 2000);
   return out;
@@ -40,18 +54,14 @@ export function piano(frequency: number): Float32Array {
   const out = new Float32Array(lengthOf(3.5));
   // Lower notes ring longer.
   const ring = clamp(262 / frequency, 0.6, 1.4);
-  const harmonics = PIANO_HARMONICS.map((amplitude, index) => ({ k: index + 1, amplitude })).filter(
-    ({ k }) => k * frequency < PIANO_CEILING,
-  );
+  PIANO_HARMONICS.forEach((amplitude, index) => {
+    const k = index + 1;
+    if (k * frequency < PIANO_CEILING) addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
+  });
+  // A slightly sharp second string beats slowly against the first.
+  addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
   for (let i = 0; i < out.length; i++) {
-    const t = i / SAMPLE_RATE;
-    let sum = 0;
-    for (const { k, amplitude } of harmonics) {
-      sum += Math.sin(TWO_PI * k * frequency * t) * amplitude * Math.exp((-t * (0.9 + 0.8 * k)) / ring);
-    }
-    // A slightly sharp second string beats slowly against the first.
-    sum += 0.4 * Math.sin(TWO_PI * 1.0013 * frequency * t) * Math.exp((-1.1 * t) / ring);
-    out[i] = sum * Math.min(1, t / 0.004) * 0.3;
+    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.004) * 0.3;
   }
   fadeEnd(out, 4000);
   return out;

@@ -1,6 +1,6 @@
 // The cat's unvoiced sounds and the interface's own: purr, eating, lapping, steps,
 // a pop, a page turn and the timer's chime.
-import { clamp, lengthOf, mixInto, noise, Phase, type Random, SAMPLE_RATE, Smoother, TWO_PI } from "./core";
+import { clamp, lengthOf, noise, Phase, type Random, SAMPLE_RATE, Smoother, TWO_PI } from "./core";
 import { bell } from "./instruments";
 
 export function purr(random: Random = Math.random): Float32Array {
@@ -107,7 +107,8 @@ export function chime(): Float32Array {
   const bells = CHIME_NOTES.map(([frequency, start]) => ({ samples: bell(frequency), at: lengthOf(start) }));
   const out = new Float32Array(Math.max(...bells.map(({ samples, at }) => at + samples.length)));
   for (const { samples, at } of bells) {
-    for (let i = 0; i < samples.length; i++) mixInto(out, at + i, (samples[i] as number) * 0.8);
+    const part = out.subarray(at, at + samples.length);
+    for (let i = 0; i < part.length; i++) part[i] = (part[i] as number) + (samples[i] as number) * 0.8;
   }
   return out;
 }

@@ -21,31 +21,51 @@ export interface FormantVoice {
 const MAX_HARMONICS = 14;
 /** Half the sample rate, less a margin against aliasing. */
 const HARMONIC_LIMIT = SAMPLE_RATE / 2 - 500;
+const F1_WIDTH = 260;
+const F2_WIDTH = 380;
+/** Beyond four widths a formant's weight is below 1e-7: not worth an exponential. */
+const REACH = 4;
+const HARMONIC_SCALE = Float64Array.from({ length: MAX_HARMONICS + 1 }, (_, k) => (k ? 1 / Math.sqrt(k) : 0));
+
+/** How strongly the vocal tract passes a harmonic at f Hz, with formants at f1 and f2. */
+function formantWeight(f: number, f1: number, f2: number): number {
+  const d1 = (f - f1) / F1_WIDTH;
+  const d2 = (f - f2) / F2_WIDTH;
+  return (
+    0.04 +
+    (Math.abs(d1) < REACH ? Math.exp(-d1 * d1) : 0) +
+    (Math.abs(d2) < REACH ? 0.6 * Math.exp(-d2 * d2) : 0)
+  );
+}
 
 export function formantVoice(voice: FormantVoice, random: Random = Math.random): Float32Array {
   const { duration, pitch, contour, f1, f2, roll = 0, breath = 0.06, loudness = 1 } = voice;
   const out = new Float32Array(lengthOf(duration));
   const formantScale = Math.sqrt(pitch);
-  // Double precision for the phases: they run for tens of thousands of radians.
-  const phases = new Float64Array(MAX_HARMONICS);
   const hiss = new Smoother(0.25);
+  // Every harmonic's phase starts at 0 and advances k times as fast as the fundamental's,
+  // so harmonic k's phase is k times the fundamental's: one phase, kept in double precision,
+  // and sin(kφ) by the Chebyshev recurrence instead of fourteen sines.
+  let phase = 0;
   for (let i = 0; i < out.length; i++) {
     const t = i / SAMPLE_RATE;
     const q = t / duration;
     const f0 = curve(contour, q) * pitch * (1 + 0.012 * Math.sin(TWO_PI * 5.5 * t));
     const formant1 = curve(f1, q) * formantScale;
     const formant2 = curve(f2, q) * formantScale;
+    const twiceCos = 2 * Math.cos(phase);
+    let below = 0;
+    let sine = Math.sin(phase);
     let sum = 0;
     for (let k = 1; k <= MAX_HARMONICS; k++) {
       const f = k * f0;
       if (f > HARMONIC_LIMIT) break;
-      const weight =
-        Math.exp(-(((f - formant1) / 260) ** 2)) + 0.6 * Math.exp(-(((f - formant2) / 380) ** 2)) + 0.04;
-      sum += (Math.sin(phases[k - 1] as number) * weight) / Math.sqrt(k);
+      sum += sine * formantWeight(f, formant1, formant2) * (HARMONIC_SCALE[k] as number);
+      const above = twiceCos * sine - below;
+      below = sine;
+      sine = above;
     }
-    for (let k = 1; k <= MAX_HARMONICS; k++) {
-      phases[k - 1] = ((phases[k - 1] as number) + (TWO_PI * k * f0) / SAMPLE_RATE) % TWO_PI;
-    }
+    phase = (phase + (TWO_PI * f0) / SAMPLE_RATE) % TWO_PI;
     sum += hiss.next(noise(random)) * breath;
     let envelope =
       Math.min(1, t / 0.05) *
