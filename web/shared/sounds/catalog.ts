@@ -1,0 +1,163 @@
+// What each sound id is: its switch, its recording, whether it follows the cat's
+// pitch, how many synthesized variants it has, its gains and its synthesized voice.
+import type { Random } from "../synth/core";
+import {
+  bounce,
+  chime,
+  dig,
+  growl,
+  lap,
+  meow,
+  mew,
+  nom,
+  page,
+  pop,
+  purr,
+  scratch,
+  sneeze,
+  step,
+  thud,
+  thunder,
+  trill,
+  yawn,
+} from "../synth/index";
+
+export interface Recording {
+  name: string;
+  /** Seconds, one per take. */
+  lengths: readonly number[];
+}
+
+/** The recorded takes served under "/sounds/": mono, 16-bit, 44,100 Hz. */
+export const recordings: readonly Recording[] = [
+  { name: "cat-meow", lengths: [1.12, 0.8, 2.05] },
+  { name: "cat-mew", lengths: [0.62, 0.67, 0.51, 0.61, 0.53] },
+  { name: "cat-purr", lengths: [2.8, 2.6] },
+  { name: "cat-trill", lengths: [0.91, 0.59] },
+  { name: "cat-growl", lengths: [1.75] },
+  { name: "ui-tap", lengths: [0.04] },
+  { name: "ui-open", lengths: [0.15] },
+  { name: "ui-close", lengths: [0.15] },
+  { name: "ui-wear", lengths: [0.1] },
+  { name: "ui-buy", lengths: [0.29] },
+  // Loaded with the others, though no sound id plays it.
+  { name: "ui-toggle", lengths: [0.14] },
+];
+
+/** Take n (from 1) of a recording: "cat-meow-2"; a single take goes by the recording's name. */
+export function takeName(recording: Recording, take: number): string {
+  return recording.lengths.length > 1 ? `${recording.name}-${take}` : recording.name;
+}
+
+export function allTakes(): string[] {
+  return recordings.flatMap((recording) => recording.lengths.map((_, i) => takeName(recording, i + 1)));
+}
+
+export const soundIds = [
+  "meow",
+  "mew",
+  "trill",
+  "purr",
+  "growl",
+  "yawn",
+  "nom",
+  "lap",
+  "step",
+  "pop",
+  "sneeze",
+  "dig",
+  "scratch",
+  "bounce",
+  "thud",
+  "thunder",
+  "chime",
+  "tap",
+  "open",
+  "close",
+  "wear",
+  "buy",
+  "page",
+] as const;
+
+export type SoundId = (typeof soundIds)[number];
+
+export function isSoundId(value: unknown): value is SoundId {
+  return (soundIds as readonly unknown[]).includes(value);
+}
+
+type Voice = (pitch: number, random: Random) => Float32Array;
+
+export interface SoundSpec {
+  /** "app" sounds follow the interface-sound switch, "cat" sounds the other one. */
+  kind: "cat" | "app";
+  recording?: string;
+  pitched: boolean;
+  variants: number;
+  recordedGain?: number;
+  synthGain: number;
+  voice: Voice;
+}
+
+// Voices that take no pitch ignore it; their pitch steps only key separate cache entries.
+const unpitched =
+  (make: (random: Random) => Float32Array): Voice =>
+  (_pitch, random) =>
+    make(random);
+const plain =
+  (make: () => Float32Array): Voice =>
+  () =>
+    make();
+
+type Row = [
+  SoundSpec["kind"],
+  pitched: boolean,
+  variants: number,
+  synthGain: number,
+  Voice,
+  string?,
+  number?,
+];
+
+// id: kind, pitched, synthesized variants, synthesized gain, voice, recording, recorded gain.
+// The interface clicks have no voice of their own: without their recording they pop.
+const table: Record<SoundId, Row> = {
+  meow: ["cat", true, 1, 0.32, meow, "cat-meow", 0.35],
+  mew: ["cat", true, 1, 0.32, mew, "cat-mew", 0.35],
+  trill: ["cat", true, 1, 0.32, trill, "cat-trill", 0.33],
+  // Pitched for its cache key only: a purr is never jittered nor sped up.
+  purr: ["cat", true, 1, 0.5, unpitched(purr), "cat-purr", 0.8],
+  growl: ["cat", true, 1, 0.32, growl, "cat-growl", 0.22],
+  yawn: ["cat", true, 1, 0.28, yawn],
+  nom: ["cat", true, 1, 0.4, nom],
+  lap: ["cat", true, 1, 0.22, unpitched(lap)],
+  step: ["cat", true, 1, 0.3, unpitched(step)],
+  pop: ["cat", true, 1, 0.25, plain(pop)],
+  sneeze: ["cat", false, 1, 0.3, unpitched(sneeze)],
+  dig: ["cat", false, 3, 0.16, unpitched(dig)],
+  scratch: ["cat", false, 3, 0.14, unpitched(scratch)],
+  bounce: ["cat", false, 3, 0.22, unpitched(bounce)],
+  thud: ["cat", false, 3, 0.2, unpitched(thud)],
+  thunder: ["cat", false, 1, 0.32, unpitched(thunder)],
+  chime: ["cat", false, 1, 0.55, plain(chime)],
+  tap: ["app", false, 1, 0.25, plain(pop), "ui-tap", 0.2],
+  open: ["app", false, 1, 0.25, plain(pop), "ui-open", 0.14],
+  close: ["app", false, 1, 0.25, plain(pop), "ui-close", 0.14],
+  wear: ["app", false, 1, 0.25, plain(pop), "ui-wear", 0.3],
+  buy: ["app", false, 1, 0.25, plain(pop), "ui-buy", 0.12],
+  page: ["app", false, 1, 0.5, unpitched(page)],
+};
+
+export const soundSpecs = Object.fromEntries(
+  soundIds.map((id) => {
+    const [kind, pitched, variants, synthGain, voice, recording, recordedGain] = table[id];
+    return [id, { kind, pitched, variants, synthGain, voice, recording, recordedGain }];
+  }),
+) as Record<SoundId, SoundSpec>;
+
+/** A kitten's meow is a mew: from this pitch on, "meow" plays the mew takes. */
+export const KITTEN_MEOW_PITCH = 1.25;
+
+export function recordingFor(id: SoundId, pitch: number): Recording | undefined {
+  const name = id === "meow" && pitch >= KITTEN_MEOW_PITCH ? "cat-mew" : soundSpecs[id].recording;
+  return recordings.find((recording) => recording.name === name);
+}

@@ -1,0 +1,85 @@
+// The composer's three instrument voices. Each note is a pure function of its frequency.
+import { clamp, lengthOf, SAMPLE_RATE, TWO_PI } from "./core";
+
+/** Fades the last samples linearly to silence, so a cut note never clicks. */
+function fadeEnd(samples: Float32Array, count: number): void {
+  const from = Math.max(0, samples.length - count);
+  for (let i = from; i < samples.length; i++) {
+    samples[i] = (samples[i] as number) * ((samples.length - 1 - i) / count);
+  }
+}
+
+/**
+ * Adds amplitude × e^(−decay t) × sin(2π f t) into a buffer. A rotating phasor that
+ * shrinks each sample stands in for a sine and an exponential per sample; in double
+ * precision it drifts by far less than a 32-bit sample can show.
+ */
+function addDecayingSine(out: Float32Array, frequency: number, amplitude: number, decay: number): void {
+  const step = (TWO_PI * frequency) / SAMPLE_RATE;
+  const shrink = Math.exp(-decay / SAMPLE_RATE);
+  const [cosStep, sinStep] = [Math.cos(step) * shrink, Math.sin(step) * shrink];
+  let re = amplitude;
+  let im = 0;
+  for (let i = 0; i < out.length; i++) {
+    out[i] = (out[i] as number) + im;
+    [re, im] = [re * cosStep - im * sinStep, re * sinStep + im * cosStep];
+  }
+}
+
+// [ratio, amplitude, decay per second]
+const BELL_PARTIALS = [
+  [1, 1, 1.5],
+  [2, 0.3, 3.2],
+  [3, 0.1, 6],
+  [5.4, 0.07, 16],
+] as const;
+const BELL_CEILING = 16000;
+
+export function bell(frequency: number): Float32Array {
+  const out = new Float32Array(lengthOf(3));
+  for (const [ratio, amplitude, decay] of BELL_PARTIALS) {
+    if (frequency * ratio < BELL_CEILING) addDecayingSine(out, frequency * ratio, amplitude, decay);
+  }
+  for (let i = 0; i < out.length; i++) {
+    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.002) * 0.42;
+  }
+  fadeEnd(out, 2000);
+  return out;
+}
+
+const PIANO_HARMONICS = [1, 0.42, 0.22, 0.12, 0.07, 0.04] as const;
+const PIANO_CEILING = 12000;
+
+export function piano(frequency: number): Float32Array {
+  const out = new Float32Array(lengthOf(3.5));
+  // Lower notes ring longer.
+  const ring = clamp(262 / frequency, 0.6, 1.4);
+  PIANO_HARMONICS.forEach((amplitude, index) => {
+    const k = index + 1;
+    if (k * frequency < PIANO_CEILING) addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
+  });
+  // A slightly sharp second string beats slowly against the first.
+  addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
+  for (let i = 0; i < out.length; i++) {
+    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.004) * 0.3;
+  }
+  fadeEnd(out, 4000);
+  return out;
+}
+
+const PAD_RELEASE = 1.6;
+
+/** A soft chorus of three detuned sines and an octave, held for `held` seconds then released. */
+export function pad(frequency: number, held: number, attack = 1): Float32Array {
+  const out = new Float32Array(lengthOf(held + PAD_RELEASE));
+  for (let i = 0; i < out.length; i++) {
+    const t = i / SAMPLE_RATE;
+    const phi = TWO_PI * frequency * t;
+    const wave = Math.sin(phi) + Math.sin(1.003 * phi) + Math.sin(0.997 * phi) + 0.25 * Math.sin(2 * phi);
+    const release = t > held ? clamp(1 - (t - held) / PAD_RELEASE) : 1;
+    const swell = 0.85 + 0.15 * Math.sin(TWO_PI * 0.23 * t);
+    const rise = attack > 0 ? Math.min(1, t / attack) : 1;
+    out[i] = wave * rise * release * swell * 0.12;
+  }
+  return out;
+}
