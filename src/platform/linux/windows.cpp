@@ -75,7 +75,6 @@ void ShellWindows::createIsland(WebKitWebContext* context) {
     GtkWindow* w = GTK_WINDOW(s.window.get());
     gtk_window_set_title(w, std::string(kProductName).c_str());
     gtk_window_set_decorated(w, FALSE);
-    gtk_window_set_resizable(w, FALSE);
     gtk_window_set_deletable(w, FALSE);
     gtk_window_set_skip_taskbar_hint(w, TRUE);
     gtk_window_set_skip_pager_hint(w, TRUE);
@@ -94,13 +93,14 @@ void ShellWindows::createIsland(WebKitWebContext* context) {
     g_signal_connect(screen_, "composited-changed", G_CALLBACK(onCompositedChanged), this);
     updateIslandBackground();
 
-    gtk_widget_set_size_request(s.page->widget(), 240, 6);
+    gtk_window_set_default_size(w, 240, 6);
     gtk_container_add(GTK_CONTAINER(w), s.page->widget());
     g_signal_connect(s.window.get(), "delete-event", G_CALLBACK(onDelete), this);
     g_signal_connect(s.window.get(), "map-event", G_CALLBACK(onIslandMapped), this);
     gtk_widget_realize(s.window.get());
     GdkWindow* gdk = gtk_widget_get_window(s.window.get());
-    // No maximise, minimise or resize from the window manager: the island only moves.
+    // The window manager offers no resize, maximise or minimise: the island only moves. (GTK
+    // itself must be free to resize it, or a smaller size would not take.)
     gdk_window_set_functions(gdk, GDK_FUNC_MOVE);
     islandXid_.store(GDK_WINDOW_XID(gdk));
     gtk_widget_show(s.page->widget());
@@ -148,8 +148,6 @@ void ShellWindows::placeIsland(const PixelRect& rect) {
     const int scale = scaleOf(s->window.get());
     const int width = std::max(1, toLogical(rect.w, scale));
     const int height = std::max(1, toLogical(rect.h, scale));
-    // The window is not resizable, so its size follows the page's request.
-    gtk_widget_set_size_request(s->page->widget(), width, height);
     gtk_window_resize(w, width, height);
     gtk_window_move(w, toLogical(rect.x, scale), toLogical(rect.y, scale));
     gtk_window_resize(w, width, height);
