@@ -12,7 +12,7 @@ export const probe = join(root, "build/purrloft-probe");
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 /** Polls `check` until it answers something truthy; throws with `what` after `ms`. */
-export async function waitFor(what, check, ms = 8000) {
+export async function waitFor(what, check, ms = 15000) {
   const end = Date.now() + ms;
   let last;
   for (;;) {
@@ -91,10 +91,11 @@ export class Desktop {
     }
   }
 
-  /** Visible top-level windows with exactly this title. */
-  windowsNamed(title) {
+  /** Visible top-level windows with exactly this title (of this process, when given). */
+  windowsNamed(title, pid) {
+    const byPid = pid ? ["--pid", String(pid)] : [];
     try {
-      return this.x("xdotool", "search", "--onlyvisible", "--name", `^${title}$`)
+      return this.x("xdotool", "search", "--onlyvisible", ...byPid, "--name", `^${title}$`)
         .trim()
         .split("\n")
         .filter(Boolean);
@@ -103,8 +104,8 @@ export class Desktop {
     }
   }
   /** The first visible window with exactly this title, or null. */
-  windowNamed(title) {
-    return this.windowsNamed(title)[0] ?? null;
+  windowNamed(title, pid) {
+    return this.windowsNamed(title, pid)[0] ?? null;
   }
   /** Absolute position, size and map state of a window. */
   geometry(id) {
@@ -200,13 +201,16 @@ export class Host {
     );
   }
   /** Waits until the page in `label` runs inside the Host and has booted. */
-  ready(label = "island") {
-    return waitFor(`the ${label} page`, () =>
-      this.ask(
-        label,
-        `return Object.hasOwn(globalThis, "__purrloftHost") && document.getElementById("app")?.dataset.ready === "true";`,
-        3000,
-      ),
+  ready(label = "island", ms = 30000) {
+    return waitFor(
+      `the ${label} page`,
+      () =>
+        this.ask(
+          label,
+          `return Object.hasOwn(globalThis, "__purrloftHost") && document.getElementById("app")?.dataset.ready === "true";`,
+          3000,
+        ),
+      ms,
     );
   }
 

@@ -6,7 +6,8 @@
 //
 // Each request is answered by one line {"id", "ok", "value"} or {"id", "ok": false, "error"}.
 // "js" is the body of an async function; "navigate" loads an address that the shell would
-// otherwise refuse (to put a foreign page inside a window).
+// otherwise refuse (to put a foreign page inside a window). The island page also records when its
+// first frame was drawn, as `__probeFirstFrame` (wall-clock milliseconds), for the benchmark.
 
 #include <webkit2/webkit2.h>
 
@@ -27,6 +28,19 @@ using purrloft::GErrorPtr;
 
 std::map<std::string, WebKitWebView*> views;
 std::string allowedUri;
+
+// The second animation frame's callback runs once the first frame has been produced.
+constexpr const char* kFirstFrameScript =
+    "requestAnimationFrame(() => requestAnimationFrame(() => {"
+    " window.__probeFirstFrame = performance.timeOrigin + performance.now(); }));";
+
+void markFirstFrame(WebKitWebView* view) {
+    WebKitUserScript* script =
+        webkit_user_script_new(kFirstFrameScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), script);
+    webkit_user_script_unref(script);
+}
 
 void answer(const json& line) {
     std::printf("%s\n", line.dump(-1, ' ', false, json::error_handler_t::replace).c_str());
@@ -99,6 +113,7 @@ int main(int argc, char** argv) {
                            nullptr);
             g_io_channel_unref(input);
         }
+        if (label == "island") markFirstFrame(view);
         views[label] = view;
     };
     hooks.mayNavigate = [](std::string_view uri) {

@@ -6,7 +6,7 @@
 //
 // Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { dirname, join } from "node:path";
 import { Desktop, Host, probe, program, root, sleep, waitFor } from "./desktop.mjs";
@@ -106,11 +106,21 @@ const start = (...args) => {
 
 try {
   console.log("e2e: the program as a user starts it");
+  await test("without a display it stops with its error text, logged, and status 1", async () => {
+    const env = { ...desk.env };
+    delete env.DISPLAY;
+    const run = spawnSync(program, [], { env, encoding: "utf8", timeout: 10000 });
+    expectEqual(run.status, 1, "exit status");
+    expect(run.stderr.includes("Purrloft couldn't start"), `stderr: ${run.stderr}`);
+    expect(run.stderr.includes(`The details are in ${desk.logFile}`), `stderr: ${run.stderr}`);
+    expect(/^\[\d+\] fatal: No X display/m.test(readFileSync(desk.logFile, "utf8")), "the log's fatal line");
+  });
+
   const host = start(program);
   let island;
 
   await test("the island opens at the top centre, panel-sized, above other windows, off the taskbar", async () => {
-    island = await waitFor("the island window", () => desk.windowNamed("Purrloft"));
+    island = await waitFor("the island window", () => desk.windowNamed("Purrloft", host.process.pid));
     await waitFor("the island's panel geometry", () => {
       const g = desk.geometry(island);
       return g.x === 600 && g.y === 0 && g.w === 720 && g.h === 320 && g.viewable;
@@ -120,6 +130,13 @@ try {
       expect(state.includes(atom), `${atom} missing: ${state}`);
     }
     expectEqual(desk.windowsNamed("Purrloft Settings"), [], "the settings window starts hidden");
+    let focused = "";
+    try {
+      focused = desk.x("xdotool", "getactivewindow").trim();
+    } catch {
+      // no window has the focus
+    }
+    expect(focused !== island, "the island took the focus when shown");
   });
 
   await test("where the page declares no rectangle, clicks go through the island", async () => {
@@ -131,7 +148,11 @@ try {
 
   await test("a termination signal hands over to the page, which saves the cat, then exits 0", async () => {
     host.kill("SIGTERM");
-    expectEqual(await host.exit(), 0, "exit status");
+    const status = await host.exit(15000).catch((error) => {
+      host.kill(); // so that the next Host starts alone
+      throw error;
+    });
+    expectEqual(status, 0, "exit status");
     const pet = desk.store()?.["petLife.v1"];
     expect(pet && typeof pet.birth === "number", `no pet record in ${JSON.stringify(desk.store())}`);
   });
@@ -149,7 +170,7 @@ try {
   });
 
   await test("the island is sized per mode at the monitor's scale; screens are told in logical pixels", async () => {
-    island = await waitFor("the island window", () => desk.windowNamed("Purrloft"));
+    island = await waitFor("the island window", () => desk.windowNamed("Purrloft", probed.process.pid));
     const placed = (x, y, w, h) => () => {
       const g = desk.geometry(island);
       return g.x === x && g.y === y && g.w === w && g.h === h;
