@@ -53,10 +53,11 @@ class IslandShared {
         }
         activeWake_.notify_all();
     }
-    // Sleeps until active; false when `stop` was requested first.
+    // Sleeps until active; false once `stop` has been requested (active or not).
     bool waitUntilActive(std::stop_token stop) {
         std::unique_lock lock(activeLock_);
-        return activeWake_.wait(lock, stop, [this] { return active_; });
+        activeWake_.wait(lock, stop, [this] { return active_; });
+        return !stop.stop_requested();
     }
 
     // The island window currently lets mouse input through. Written by the poller and by mode

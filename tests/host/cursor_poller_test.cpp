@@ -171,6 +171,17 @@ TEST_F(PollerFixture, MonitorChangesAreNoticedEveryThirtiethTick) {
     EXPECT_EQ(screenChanges(), 2);
 }
 
+TEST(IslandShared, AStopEndsTheWaitEvenWhileActive) {
+    IslandShared shared;
+    std::stop_source stop;
+    shared.setActive(true);
+    EXPECT_TRUE(shared.waitUntilActive(stop.get_token()));
+    stop.request_stop();
+    EXPECT_FALSE(shared.waitUntilActive(stop.get_token()));
+    shared.setActive(false);
+    EXPECT_FALSE(shared.waitUntilActive(stop.get_token()));
+}
+
 // A clock the test advances one 16 ms tick at a time.
 class GatedClock {
   public:
