@@ -2,7 +2,15 @@
 // WebKitGTK (through the WebKit page runner), so a difference between the engines shows up as a
 // failed check in one of them.
 import { breedIds, breeds } from "../shared/breeds";
-import { blur, deadFilter, drawFiltered, duskFilter, saturate, sickFilter, type CanvasFilter } from "../shared/canvasFilter";
+import {
+  blur,
+  deadFilter,
+  drawFiltered,
+  duskFilter,
+  saturate,
+  sickFilter,
+  type CanvasFilter,
+} from "../shared/canvasFilter";
 import { drawCat, poses } from "../shared/painter";
 import { distance, hashPixels, headAt, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 
@@ -34,7 +42,11 @@ function expectRgb(what: string, pixel: Rgba, rgb: readonly number[], tolerance 
   return off ? `${what}: ${show(pixel)}, expected ${rgb.join(",")}` : null;
 }
 
-function filteredSquare(filter: CanvasFilter, colour: string, setup?: (ctx: CanvasRenderingContext2D) => void) {
+function filteredSquare(
+  filter: CanvasFilter,
+  colour: string,
+  setup?: (ctx: CanvasRenderingContext2D) => void,
+) {
   const ctx = makeCanvas(100, 100);
   setup?.(ctx);
   drawFiltered(ctx, filter, { x: 30, y: 30, w: 40, h: 40 }, (c) => {
@@ -147,7 +159,10 @@ const filterChecks: Check[] = [
           c.fillRect(30, 30, 40, 40);
         }),
       );
-      return expectRgb("centre", pixelAt(ctx, 50, 50), [138, 122, 45]) ?? (pixelAt(ctx, 29, 50)[3] > 0 ? null : "no blur");
+      return (
+        expectRgb("centre", pixelAt(ctx, 50, 50), [138, 122, 45]) ??
+        (pixelAt(ctx, 29, 50)[3] > 0 ? null : "no blur")
+      );
     },
   ],
   [

@@ -96,9 +96,16 @@ function head(breed: BreedId, column: string): HTMLCanvasElement {
 }
 
 function sittingExpression(breed: BreedId, expression: string, pose: PoseName): HTMLCanvasElement {
-  const [c, ctx] = canvas(92, 84);
+  const [c, ctx] = canvas(120, 100);
   if (isExpression(expression)) {
-    drawCat(ctx, { coat: breeds[breed].coat, pose: poses[pose], face: { expression }, x: 44, y: 54, scale: 1.45 });
+    drawCat(ctx, {
+      coat: breeds[breed].coat,
+      pose: poses[pose],
+      face: { expression },
+      x: 56,
+      y: 64,
+      scale: 1.9,
+    });
   }
   return c;
 }
@@ -112,7 +119,9 @@ function render(): void {
   const expressionParam = params.get("expression");
   const expression: Expression = isExpression(expressionParam) ? expressionParam : "content";
   const poseParam = params.get("pose");
-  const pose: PoseName = (poseNames as readonly string[]).includes(poseParam ?? "") ? (poseParam as PoseName) : "sit";
+  const pose: PoseName = (poseNames as readonly string[]).includes(poseParam ?? "")
+    ? (poseParam as PoseName)
+    : "sit";
   const only = params.get("only");
 
   const expressionSelect = document.getElementById("expression") as HTMLSelectElement;
@@ -134,7 +143,8 @@ function render(): void {
   const sheets: Record<string, () => HTMLElement> = {
     heads: () => sheet("Heads", [...expressions, "blink", "sad→happy", "back"], head),
     poses: () => sheet(`Whole cat, ${expression}`, catColumns, (b, col) => wholeCat(b, col, expression)),
-    expressions: () => sheet(`Expressions, ${pose}`, expressions, (b, col) => sittingExpression(b, col, pose)),
+    expressions: () =>
+      sheet(`Expressions, ${pose}`, expressions, (b, col) => sittingExpression(b, col, pose)),
   };
   for (const [name, make] of Object.entries(sheets)) {
     if (!only || only === name) root.append(make());

@@ -102,7 +102,8 @@ function deviceRect(ctx: CanvasRenderingContext2D, bounds: Bounds | null, margin
 
 /**
  * Draws through a filter. `bounds` (in current drawing units) holds everything `draw` paints; null
- * means the whole canvas. `draw` gets the context to paint on, with the same transform.
+ * means the whole canvas. `draw` gets the context to paint on, with the same transform. Everything
+ * `draw` paints is filtered together, where `ctx.filter` would filter each drawing call alone.
  */
 export function drawFiltered(
   ctx: CanvasRenderingContext2D,
@@ -169,7 +170,14 @@ export function boxWidths(sigma: number): [number, number, number] {
 }
 
 // One pass of a box blur of odd width along rows (step 1) or columns, with zeros outside.
-function boxPass(src: Float32Array, dst: Float32Array, w: number, h: number, width: number, alongRows: boolean) {
+function boxPass(
+  src: Float32Array,
+  dst: Float32Array,
+  w: number,
+  h: number,
+  width: number,
+  alongRows: boolean,
+) {
   const r = (width - 1) / 2;
   const lines = alongRows ? h : w;
   const length = alongRows ? w : h;

@@ -45,7 +45,12 @@ describe("breeds", () => {
     // The tuxedo keeps the dark mouth although its other lines are light.
     expect(coatOf("tuxedo")).toMatchObject({ mouth: "#2C2622", lines: "#E9E1D6", whisker: "#F7F4F0" });
     expect(coatOf("calico").pattern).toEqual({ kind: "calico", orange: "#E39455", black: "#3A3A42" });
-    expect(coatOf("maineCoon")).toMatchObject({ ears: "tall", fluffy: true, earTufts: true, build: "regular" });
+    expect(coatOf("maineCoon")).toMatchObject({
+      ears: "tall",
+      fluffy: true,
+      earTufts: true,
+      build: "regular",
+    });
   });
 
   it("every colour is an upper-case #RRGGBB text, and coats cannot be changed", () => {

@@ -1,5 +1,15 @@
 import { describe, expect, it } from "vitest";
-import { approach, bump, clamp, easeBack, easeInOut, easeOut, progressBetween, randomBetween, smoothstep } from "./easing";
+import {
+  approach,
+  bump,
+  clamp,
+  easeBack,
+  easeInOut,
+  easeOut,
+  progressBetween,
+  randomBetween,
+  smoothstep,
+} from "./easing";
 
 describe("easing", () => {
   it.each([

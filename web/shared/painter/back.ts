@@ -49,7 +49,12 @@ export function drawCatBack(ctx: Ctx, coat: Coat, pose: BackPose, outfit: Outfit
   ctx.moveTo(1, 12);
   ctx.quadraticCurveTo(12, 16, 21, 10);
   ctx.quadraticCurveTo(27, 5, 22 + 0.12 * pose.tail, -1);
-  stroke(ctx, { colour: hGradient(ctx, -1, 25, base, tip), width: figureTailWidth(coat), cap: "round", join: "round" });
+  stroke(ctx, {
+    colour: hGradient(ctx, -1, 25, base, tip),
+    width: figureTailWidth(coat),
+    cap: "round",
+    join: "round",
+  });
 
   const haunches = (fill: (h: number) => string | CanvasGradient) => {
     for (const side of [-1, 1]) {

@@ -48,7 +48,14 @@ function drawLeg(
 }
 
 /** The curled tail in a box w × h: from the rump round the front of the feet, tip forward. */
-export function drawTailCurve(ctx: Ctx, coat: Coat, w: number, h: number, angle: number, width: number): void {
+export function drawTailCurve(
+  ctx: Ctx,
+  coat: Coat,
+  w: number,
+  h: number,
+  angle: number,
+  width: number,
+): void {
   const k = 0.15 * Math.min(1, Math.abs(angle) / 20);
   const [base, tip] = tailColors(coat);
   ctx.beginPath();
@@ -118,9 +125,17 @@ function drawStandingBody(ctx: Ctx, coat: Coat, pose: Pose, wear: BodyWear): voi
   );
   drawLeg(ctx, coat, wear, -12 - 1.5 * b, 10, 8, 20 * pose.swing, 1 - s);
   drawLeg(ctx, coat, wear, -4, 10, 8, -20 * pose.swing, 1 - s);
-  placeBox(ctx, -5 - b, 8.5 - 0.5 * b, 16 + 3 * b, 13 + 2 * b, (w, h) => fillFurOval(ctx, coat, wear, wear.raincoat, w, h), {
-    opacity: s,
-  });
+  placeBox(
+    ctx,
+    -5 - b,
+    8.5 - 0.5 * b,
+    16 + 3 * b,
+    13 + 2 * b,
+    (w, h) => fillFurOval(ctx, coat, wear, wear.raincoat, w, h),
+    {
+      opacity: s,
+    },
+  );
 
   const torsoW = 32 + 5 * b - (13 + b) * s;
   const torsoH = 12 + 4 * b + (9 - 2 * b) * s;
@@ -168,7 +183,9 @@ function drawStandingBody(ctx: Ctx, coat: Coat, pose: Pose, wear: BodyWear): voi
 function drawLyingBody(ctx: Ctx, coat: Coat, wear: BodyWear): void {
   const b = buildOffset(coat);
   const T = tailThickness(coat);
-  placeBox(ctx, -13 - 1.5 * b, 2.5 - b, 19 + 3 * b, 16 + 2 * b, (w, h) => fillFurOval(ctx, coat, wear, false, w, h));
+  placeBox(ctx, -13 - 1.5 * b, 2.5 - b, 19 + 3 * b, 16 + 2 * b, (w, h) =>
+    fillFurOval(ctx, coat, wear, false, w, h),
+  );
   placeBox(ctx, -3, 2 - 1.5 * b, 32 + 4 * b, 17 + 3 * b, (w, h) => {
     fillFurOval(ctx, coat, wear, false, w, h);
     drawTorsoMarkings(ctx, coat, w, h, 0.6);
@@ -226,5 +243,13 @@ export function drawFrontPaw(ctx: Ctx, coat: Coat, pose: Pose, outfit: Outfit = 
   const s = pose.lying ? 0 : clamp(pose.sit, 0, 1);
   const p = clamp(pose.pawRaise, 0, 1);
   const b = buildOffset(coat);
-  drawLeg(ctx, coat, bodyWear(outfit), 8 - 4 * s + 5 * p + b, 10 - 6 * p, 8 + s * (1 - p) + 3 * p, pose.pawAngle);
+  drawLeg(
+    ctx,
+    coat,
+    bodyWear(outfit),
+    8 - 4 * s + 5 * p + b,
+    10 - 6 * p,
+    8 + s * (1 - p) + 3 * p,
+    pose.pawAngle,
+  );
 }

@@ -9,7 +9,15 @@ const RAD = Math.PI / 180;
 /** The ellipse inscribed in the box (left, top, width, height), as the current path. */
 export function ovalPath(ctx: Ctx, left: number, top: number, w: number, h: number): void {
   ctx.beginPath();
-  ctx.ellipse(left + w / 2, top + h / 2, Math.max(0, Math.abs(w) / 2), Math.max(0, Math.abs(h) / 2), 0, 0, TAU);
+  ctx.ellipse(
+    left + w / 2,
+    top + h / 2,
+    Math.max(0, Math.abs(w) / 2),
+    Math.max(0, Math.abs(h) / 2),
+    0,
+    0,
+    TAU,
+  );
 }
 
 export function fillOval(

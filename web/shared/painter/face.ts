@@ -71,7 +71,13 @@ export function paintBrow(
   mood: "sad" | "grumpy",
 ): void {
   const inner = mood === "sad" ? -0.03 : 0.025;
-  line(ctx, [x - 0.06 * side, y + inner], [x + 0.06 * side, y - inner], coat.lines, Math.max(1, 0.03 * S) / S);
+  line(
+    ctx,
+    [x - 0.06 * side, y + inner],
+    [x + 0.06 * side, y - inner],
+    coat.lines,
+    Math.max(1, 0.03 * S) / S,
+  );
 }
 
 /** Both eyes of one expression, looking towards `look`. */
@@ -94,10 +100,14 @@ export function paintEyes(
     const right = box.left + box.w;
     const bottom = box.top + box.h;
     const arc = (y: number, controlY: number) => {
-      quadPath(ctx, [box.left, y], [
-        [cx, controlY],
-        [right, y],
-      ]);
+      quadPath(
+        ctx,
+        [box.left, y],
+        [
+          [cx, controlY],
+          [right, y],
+        ],
+      );
       stroke(ctx, { colour: coat.lines, width: L, cap: "round" });
     };
     const lidded = (from: number) => {
@@ -150,10 +160,14 @@ export function paintMouth(ctx: Ctx, S: number, coat: Coat, expression: Expressi
       break;
     }
     case "frown":
-      quadPath(ctx, [0.45, 0.78], [
-        [0.5, 0.74],
-        [0.55, 0.78],
-      ]);
+      quadPath(
+        ctx,
+        [0.45, 0.78],
+        [
+          [0.5, 0.74],
+          [0.55, 0.78],
+        ],
+      );
       stroke(ctx, { colour: coat.mouth, width: m, cap: "round" });
       break;
     case "flat":

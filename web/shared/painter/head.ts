@@ -141,7 +141,12 @@ export class CatHead {
     const c = 0.5 + (shape.o + this.W) * side;
     const at = (a: number, v: number): Point => [c + a * side, v];
     const { inner, tip, outer } = shape;
-    quadPath(ctx, at(...inner), [at(inner[0] + 0.01, tip[1] + 0.08), at(...tip)], [at(outer[0] - 0.05, tip[1] + 0.08), at(...outer)]);
+    quadPath(
+      ctx,
+      at(...inner),
+      [at(inner[0] + 0.01, tip[1] + 0.08), at(...tip)],
+      [at(outer[0] - 0.05, tip[1] + 0.08), at(...outer)],
+    );
     ctx.closePath();
     ctx.fillStyle = this.earShade(side);
     ctx.fill();
@@ -182,7 +187,12 @@ export class CatHead {
     ctx.fillStyle = this.earShade(side);
     ctx.fill();
     quadPath(ctx, at(-0.08, 0.27), [at(0.03, 0.22), at(0.12, 0.29)]);
-    stroke(ctx, { colour: coat.furBottom, width: this.px(Math.max(0.6, 0.02 * this.S)), cap: "round", alpha: 0.9 });
+    stroke(ctx, {
+      colour: coat.furBottom,
+      width: this.px(Math.max(0.6, 0.02 * this.S)),
+      cap: "round",
+      alpha: 0.9,
+    });
   }
 
   cheekFluff(side: Side): void {
@@ -235,10 +245,14 @@ export class CatHead {
         }
       });
     } else if (p.kind === "tuxedo") {
-      quadPath(ctx, [0.5, 0.42], [
-        [0.44, 0.6],
-        [0.36, 0.76],
-      ]);
+      quadPath(
+        ctx,
+        [0.5, 0.42],
+        [
+          [0.44, 0.6],
+          [0.36, 0.76],
+        ],
+      );
       ctx.lineTo(0.64, 0.76);
       ctx.quadraticCurveTo(0.56, 0.6, 0.5, 0.42);
       ctx.fillStyle = p.color;
@@ -363,11 +377,20 @@ export class CatHead {
     const width = this.px(Math.max(0.5, 0.012 * this.S));
     for (const side of sides) {
       for (const d of [-0.04, 0, 0.045]) {
-        quadPath(ctx, [0.5 + 0.17 * side, 0.73 + 0.4 * d], [
-          [0.5 + 0.32 * side, 0.71 + d],
-          [0.5 + 0.46 * side, 0.7 + 1.6 * d],
-        ]);
-        stroke(ctx, { colour: coat.whisker, width, cap: "round", alpha: d === 0 ? alphas.middle : alphas.outer });
+        quadPath(
+          ctx,
+          [0.5 + 0.17 * side, 0.73 + 0.4 * d],
+          [
+            [0.5 + 0.32 * side, 0.71 + d],
+            [0.5 + 0.46 * side, 0.7 + 1.6 * d],
+          ],
+        );
+        stroke(ctx, {
+          colour: coat.whisker,
+          width,
+          cap: "round",
+          alpha: d === 0 ? alphas.middle : alphas.outer,
+        });
       }
     }
   }
@@ -395,10 +418,14 @@ export class CatHead {
     this.clipToHead(() => {
       if (p.kind === "tabby") {
         for (const l of [-0.14, 0, 0.14]) {
-          quadPath(ctx, [0.5 + l, 0.22], [
-            [0.5 + 0.7 * l, 0.42],
-            [0.5 + 1.2 * l, 0.6],
-          ]);
+          quadPath(
+            ctx,
+            [0.5 + l, 0.22],
+            [
+              [0.5 + 0.7 * l, 0.42],
+              [0.5 + 1.2 * l, 0.6],
+            ],
+          );
           stroke(ctx, { colour: p.color, width: 0.045, cap: "round", alpha: 0.7 });
         }
       } else if (p.kind === "calico") {
@@ -415,10 +442,14 @@ export class CatHead {
     const width = this.px(Math.max(0.5, 0.012 * this.S));
     for (const side of sides) {
       for (const h of [-0.03, 0.03]) {
-        quadPath(ctx, [0.5 + (0.42 + W) * side, 0.71 + h], [
-          [0.5 + (0.5 + W) * side, 0.69 + h],
-          [0.5 + (0.56 + W) * side, 0.68 + 1.6 * h],
-        ]);
+        quadPath(
+          ctx,
+          [0.5 + (0.42 + W) * side, 0.71 + h],
+          [
+            [0.5 + (0.5 + W) * side, 0.69 + h],
+            [0.5 + (0.56 + W) * side, 0.68 + 1.6 * h],
+          ],
+        );
         stroke(ctx, { colour: coat.whisker, width, cap: "round", alpha: 0.35 });
       }
     }
