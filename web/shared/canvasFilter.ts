@@ -70,7 +70,8 @@ function scratchOf(level: number, w: number, h: number): CanvasRenderingContext2
   return canvas.getContext("2d", { willReadFrequently: true });
 }
 
-function deviceRect(ctx: CanvasRenderingContext2D, bounds: Bounds | null, margin: number) {
+// The device pixels the filtered drawing covers, in whole cells of `cell` pixels.
+function deviceRect(ctx: CanvasRenderingContext2D, bounds: Bounds | null, margin: number, cell: number) {
   const canvas = ctx.canvas;
   let x0 = 0;
   let y0 = 0;
@@ -95,9 +96,14 @@ function deviceRect(ctx: CanvasRenderingContext2D, bounds: Bounds | null, margin
     y1 = Math.min(y1, Math.max(...ys));
   }
   // Blurred content just outside the canvas still bleeds into it.
-  const left = Math.floor(x0 - margin);
-  const top = Math.floor(y0 - margin);
-  return { left, top, w: Math.ceil(x1 + margin) - left, h: Math.ceil(y1 + margin) - top };
+  const left = Math.floor((x0 - margin) / cell) * cell;
+  const top = Math.floor((y0 - margin) / cell) * cell;
+  return {
+    left,
+    top,
+    w: Math.ceil((x1 + margin - left) / cell) * cell,
+    h: Math.ceil((y1 + margin - top) / cell) * cell,
+  };
 }
 
 /**
@@ -117,14 +123,20 @@ export function drawFiltered(
     draw(ctx);
     return;
   }
-  const rect = deviceRect(ctx, bounds, Math.ceil(3 * sigma) + 1);
+  // A wide blur is computed at a lower resolution, a deviation of about two pixels, and scaled back
+  // up: it looks the same and costs a fraction.
+  const cell = Math.max(1, Math.floor(sigma / 2));
+  const rect = deviceRect(ctx, bounds, Math.ceil(3 * sigma) + 1, cell);
   if (rect.w <= 0 || rect.h <= 0) return;
-  const scratch = scratchOf(depth, rect.w, rect.h);
+  const [w, h] = [rect.w / cell, rect.h / cell];
+  // A clear row and column beyond the image, for smoothing to sample at its edges.
+  const scratch = scratchOf(depth, w + 1, h + 1);
   if (!scratch) return;
   scratch.save();
   scratch.setTransform(1, 0, 0, 1, 0, 0);
-  scratch.clearRect(0, 0, rect.w, rect.h);
-  scratch.setTransform(m.a, m.b, m.c, m.d, m.e - rect.left, m.f - rect.top);
+  scratch.clearRect(0, 0, w + 1, h + 1);
+  scratch.scale(1 / cell, 1 / cell);
+  scratch.transform(m.a, m.b, m.c, m.d, m.e - rect.left, m.f - rect.top);
   depth += 1;
   try {
     draw(scratch);
@@ -132,13 +144,15 @@ export function drawFiltered(
     depth -= 1;
     scratch.restore();
   }
-  const image = scratch.getImageData(0, 0, rect.w, rect.h);
-  if (filter.kind === "blur") blurPixels(image, sigma);
+  const image = scratch.getImageData(0, 0, w, h);
+  // Rasterising into cells and scaling back up each smooth a little already (a box and a tent).
+  if (filter.kind === "blur") blurPixels(image, cell > 1 ? Math.sqrt(sigma * sigma - (cell * cell) / 4) / cell : sigma);
   else matrixPixels(image, filter.values);
   scratch.putImageData(image, 0, 0);
   ctx.save();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.drawImage(scratch.canvas, 0, 0, rect.w, rect.h, rect.left, rect.top, rect.w, rect.h);
+  ctx.imageSmoothingEnabled = true;
+  ctx.drawImage(scratch.canvas, 0, 0, w, h, rect.left, rect.top, rect.w, rect.h);
   ctx.restore();
 }
 
@@ -158,43 +172,49 @@ export function matrixPixels(image: ImageData, v: readonly number[]): void {
   }
 }
 
-/** Widths of three box blurs whose sum approximates a Gaussian of deviation sigma. */
-export function boxWidths(sigma: number): [number, number, number] {
-  const ideal = Math.sqrt((12 * sigma * sigma) / 3 + 1);
-  let lower = Math.floor(ideal);
-  if (lower % 2 === 0) lower -= 1;
-  const upper = lower + 2;
-  const m = Math.round((12 * sigma * sigma - 3 * lower * lower - 12 * lower - 9) / (-4 * lower - 4));
-  const widths = [0, 1, 2].map((i) => (i < m ? lower : upper));
-  return [widths[0] ?? 1, widths[1] ?? 1, widths[2] ?? 1];
+/** A normalised Gaussian kernel reaching three deviations each way. */
+export function gaussianKernel(sigma: number): Float32Array {
+  const r = Math.max(1, Math.ceil(3 * sigma));
+  const kernel = new Float32Array(2 * r + 1);
+  let sum = 0;
+  for (let i = -r; i <= r; i++) {
+    const v = Math.exp(-(i * i) / (2 * sigma * sigma));
+    kernel[i + r] = v;
+    sum += v;
+  }
+  for (let i = 0; i < kernel.length; i++) kernel[i] = (kernel[i] as number) / sum;
+  return kernel;
 }
 
-// One pass of a box blur of odd width along rows (step 1) or columns, with zeros outside.
-function boxPass(
-  src: Float32Array,
-  dst: Float32Array,
-  w: number,
-  h: number,
-  width: number,
-  alongRows: boolean,
-) {
-  const r = (width - 1) / 2;
+// One pass of the kernel along rows or columns, with transparency outside the image. The four
+// channels run together; typed-array reads are in range by construction.
+function convolve(src: Float32Array, dst: Float32Array, w: number, h: number, kernel: Float32Array, alongRows: boolean) {
+  const r = (kernel.length - 1) / 2;
   const lines = alongRows ? h : w;
   const length = alongRows ? w : h;
   const step = alongRows ? 4 : 4 * w;
-  const scale = 1 / width;
   for (let line = 0; line < lines; line++) {
     const base = alongRows ? line * w * 4 : line * 4;
-    for (let c = 0; c < 4; c++) {
-      let sum = 0;
-      for (let i = 0; i <= Math.min(r, length - 1); i++) sum += src[base + i * step + c] ?? 0;
-      for (let i = 0; i < length; i++) {
-        dst[base + i * step + c] = sum * scale;
-        const enter = i + r + 1;
-        const leave = i - r;
-        if (enter < length) sum += src[base + enter * step + c] ?? 0;
-        if (leave >= 0) sum -= src[base + leave * step + c] ?? 0;
+    for (let i = 0; i < length; i++) {
+      let sr = 0;
+      let sg = 0;
+      let sb = 0;
+      let sa = 0;
+      const from = Math.max(0, i - r);
+      const to = Math.min(length - 1, i + r);
+      for (let t = from; t <= to; t++) {
+        const k = kernel[t - i + r] as number;
+        const j = base + t * step;
+        sr += (src[j] as number) * k;
+        sg += (src[j + 1] as number) * k;
+        sb += (src[j + 2] as number) * k;
+        sa += (src[j + 3] as number) * k;
       }
+      const j = base + i * step;
+      dst[j] = sr;
+      dst[j + 1] = sg;
+      dst[j + 2] = sb;
+      dst[j + 3] = sa;
     }
   }
 }
@@ -205,22 +225,22 @@ export function blurPixels(image: ImageData, sigma: number): void {
   const a = new Float32Array(data.length);
   const b = new Float32Array(data.length);
   for (let i = 0; i < data.length; i += 4) {
-    const alpha = (data[i + 3] ?? 0) / 255;
-    a[i] = (data[i] ?? 0) * alpha;
-    a[i + 1] = (data[i + 1] ?? 0) * alpha;
-    a[i + 2] = (data[i + 2] ?? 0) * alpha;
-    a[i + 3] = data[i + 3] ?? 0;
+    const alpha = data[i + 3] as number;
+    const k = alpha / 255;
+    a[i] = (data[i] as number) * k;
+    a[i + 1] = (data[i + 1] as number) * k;
+    a[i + 2] = (data[i + 2] as number) * k;
+    a[i + 3] = alpha;
   }
-  for (const width of boxWidths(sigma)) {
-    boxPass(a, b, w, h, width, true);
-    boxPass(b, a, w, h, width, false);
-  }
+  const kernel = gaussianKernel(sigma);
+  convolve(a, b, w, h, kernel, true);
+  convolve(b, a, w, h, kernel, false);
   for (let i = 0; i < data.length; i += 4) {
-    const alpha = a[i + 3] ?? 0;
-    const unpremultiply = alpha > 0 ? 255 / alpha : 0;
-    data[i] = (a[i] ?? 0) * unpremultiply;
-    data[i + 1] = (a[i + 1] ?? 0) * unpremultiply;
-    data[i + 2] = (a[i + 2] ?? 0) * unpremultiply;
+    const alpha = a[i + 3] as number;
+    const k = alpha > 0 ? 255 / alpha : 0;
+    data[i] = (a[i] as number) * k;
+    data[i + 1] = (a[i + 1] as number) * k;
+    data[i + 2] = (a[i + 2] as number) * k;
     data[i + 3] = alpha;
   }
 }
