@@ -8,8 +8,15 @@ reports=${1:?reports folder}
 runner=${2:-build/tests/webkit/purrloft-webkit-runner}
 port=$((${PAGES_PORT:-47311} + 2))
 origin="http://127.0.0.1:$port"
-# Pages that leave a report {passed, failed, skipped, results} in window.__purrloftResult.
-pages=(/dev/checks.html)
+# Pages that leave a report in window.__purrloftResult: {passed, failed, skipped, results}, or
+# {ok} for one check. Those after a "|" are also pictured for a person, under test-results/webkit/.
+pages=(
+  /dev/checks.html
+  "/dev/gallery.html?only=heads|gallery-heads.png"
+  "/dev/gallery.html?only=poses|gallery-poses.png"
+)
+pictures=test-results/webkit
+mkdir -p "$pictures"
 
 summary="$reports/suite-webkit.json"
 fail() {
@@ -30,9 +37,12 @@ node -e '
   poll();' "$origin/dev/checks.html" || fail "the dev server did not start"
 
 outputs=()
-for page in "${pages[@]}"; do
-  out="$reports/webkit-$(basename "$page" .html).json"
-  NO_AT_BRIDGE=1 xvfb-run -a "$runner" --timeout 90 "$origin$page" >"$out" 2>"$out.log"
+for entry in "${pages[@]}"; do
+  page=${entry%%|*}
+  picture=()
+  [ "$entry" != "$page" ] && picture=(--snapshot "$pictures/${entry#*|}")
+  out="$reports/webkit-${#outputs[@]}.json"
+  NO_AT_BRIDGE=1 xvfb-run -a "$runner" --timeout 90 --size 1900x900 "${picture[@]}" "$origin$page" >"$out" 2>"$out.log"
   echo "webkit $page: exit $?"
   outputs+=("$out")
 done
@@ -45,6 +55,9 @@ node -e '
   for (const file of files) {
     let report = null;
     try { report = JSON.parse(fs.readFileSync(file, "utf8")); } catch {}
+    if (report && typeof report.passed !== "number" && typeof report.ok === "boolean") {
+      report = { passed: report.ok ? 1 : 0, failed: report.ok ? 0 : 1, results: [{ name: file, ok: report.ok }] };
+    }
     if (!report || typeof report.passed !== "number") {
       total.failed += 1;
       console.log(`${file}: no report`, fs.existsSync(file + ".log") ? fs.readFileSync(file + ".log", "utf8") : "");

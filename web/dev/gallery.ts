@@ -13,6 +13,7 @@ import {
   type Expression,
   type PoseName,
 } from "../shared/painter";
+import { publish } from "./publish";
 
 const ratio = Math.max(1, Math.round(window.devicePixelRatio || 1));
 
@@ -150,6 +151,8 @@ function render(): void {
     if (!only || only === name) root.append(make());
   }
   document.body.dataset.ready = "true";
+  // For page runners that take a picture once the gallery is drawn.
+  publish(() => ({ ok: true, canvases: document.querySelectorAll("canvas").length }));
 }
 
 render();
