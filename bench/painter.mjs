@@ -1,3 +1,4 @@
+/* global process, console, fetch, setTimeout, window */
 // Painter benchmark: the whole cat once and the head once per frame, median of many frames, in
 // headless Chromium and in WebKitGTK. Prints the figures and writes bench/painter.md.
 // Usage: node bench/painter.mjs   (after scripts/setup and a Host build, for the WebKit runner)
@@ -13,11 +14,15 @@ const port = Number(process.env.PAGES_PORT ?? 47311) + 3;
 const url = `http://127.0.0.1:${port}/dev/bench.html`;
 const runner = join(root, "build/tests/webkit/purrloft-webkit-runner");
 
-const server = spawn("npx", ["vite", "--host", "127.0.0.1", "--port", String(port), "--strictPort", "--bypass-lock"], {
-  cwd: root,
-  stdio: "ignore",
-  detached: true,
-});
+const server = spawn(
+  "npx",
+  ["vite", "--host", "127.0.0.1", "--port", String(port), "--strictPort", "--bypass-lock"],
+  {
+    cwd: root,
+    stdio: "ignore",
+    detached: true,
+  },
+);
 const stopServer = () => {
   try {
     process.kill(-server.pid);
@@ -82,7 +87,7 @@ try {
     "",
     "Time to paint one frame (clear, paint, read one pixel back so that the engine rasterises), median",
     `of ${chrome.results[0].frames} frames taken in samples of 5, software rendering, ${cpus().length} cores.`,
-    `Chromium ${version(/Chrome\/([\d.]+)/)} headless; WebKitGTK through tests/webkit (${webkit ? webkit.userAgent.match(/AppleWebKit\/([\d.]+)/)?.[1] ?? "" : "not run"}).`,
+    `Chromium ${version(/Chrome\/([\d.]+)/)} headless; WebKitGTK through tests/webkit (${webkit ? (webkit.userAgent.match(/AppleWebKit\/([\d.]+)/)?.[1] ?? "") : "not run"}).`,
     "Regenerate with `node bench/painter.mjs`.",
     "",
     "| Case | Chromium median (ms) | WebKitGTK median (ms) | WebKitGTK / Chromium |",

@@ -19,17 +19,31 @@ const whole = (id: BreedId): Case => ({
   width: 300,
   height: 220,
   paint: (ctx) =>
-    drawCat(ctx, { coat: breeds[id].coat, pose: poses.sit, face: { expression: "content", blink: 0 }, x: 140, y: 150, scale: 4 }),
+    drawCat(ctx, {
+      coat: breeds[id].coat,
+      pose: poses.sit,
+      face: { expression: "content", blink: 0 },
+      x: 140,
+      y: 150,
+      scale: 4,
+    }),
 });
 
 const head = (id: BreedId, size: number): Case => ({
   name: `head, ${id}, ${size} px`,
   width: size + 8,
   height: size + 8,
-  paint: (ctx) => drawCatHead(ctx, breeds[id].coat, { expression: "content" }, size / 2 + 4, size / 2 + 4, size),
+  paint: (ctx) =>
+    drawCatHead(ctx, breeds[id].coat, { expression: "content" }, size / 2 + 4, size / 2 + 4, size),
 });
 
-const cases = [whole("orange"), whole("snowshoe"), head("orange", 64), head("snowshoe", 64), head("orange", 200)];
+const cases = [
+  whole("orange"),
+  whole("snowshoe"),
+  head("orange", 64),
+  head("snowshoe", 64),
+  head("orange", 200),
+];
 
 const FRAMES_PER_SAMPLE = 5;
 const SAMPLES = 60;
@@ -67,4 +81,9 @@ function measure(c: Case) {
   };
 }
 
-publish(() => ({ ok: true, engine: engineName(), userAgent: navigator.userAgent, results: cases.map(measure) }));
+publish(() => ({
+  ok: true,
+  engine: engineName(),
+  userAgent: navigator.userAgent,
+  results: cases.map(measure),
+}));

@@ -53,7 +53,11 @@ describe("blurPixels", () => {
 
 describe("colour matrices", () => {
   it("multiply straight sRGB values, offsets in 0..1", () => {
-    const image = { width: 2, height: 1, data: new Uint8ClampedArray([192, 128, 64, 255, 10, 20, 30, 0]) } as ImageData;
+    const image = {
+      width: 2,
+      height: 1,
+      data: new Uint8ClampedArray([192, 128, 64, 255, 10, 20, 30, 0]),
+    } as ImageData;
     matrixPixels(image, sickFilter.kind === "matrix" ? sickFilter.values : []);
     expect(Array.from(image.data)).toEqual([138, 122, 45, 255, 7, 19, 21, 0]);
     const lift = { width: 1, height: 1, data: new Uint8ClampedArray([0, 0, 0, 255]) } as ImageData;
@@ -64,7 +68,7 @@ describe("colour matrices", () => {
   it("saturate 1 is the identity and 0 the luminance", () => {
     expect(saturate(1)).toEqual(colourMatrix([1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0]));
     const grey = { width: 1, height: 1, data: new Uint8ClampedArray([255, 0, 0, 255]) } as ImageData;
-    matrixPixels(grey, (saturate(0) as { values: number[] }).values);
+    matrixPixels(grey, (saturate(0) as { values: readonly number[] }).values);
     expect(Array.from(grey.data)).toEqual([54, 54, 54, 255]);
   });
 

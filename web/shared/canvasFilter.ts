@@ -146,7 +146,8 @@ export function drawFiltered(
   }
   const image = scratch.getImageData(0, 0, w, h);
   // Rasterising into cells and scaling back up each smooth a little already (a box and a tent).
-  if (filter.kind === "blur") blurPixels(image, cell > 1 ? Math.sqrt(sigma * sigma - (cell * cell) / 4) / cell : sigma);
+  if (filter.kind === "blur")
+    blurPixels(image, cell > 1 ? Math.sqrt(sigma * sigma - (cell * cell) / 4) / cell : sigma);
   else matrixPixels(image, filter.values);
   scratch.putImageData(image, 0, 0);
   ctx.save();
@@ -188,7 +189,14 @@ export function gaussianKernel(sigma: number): Float32Array {
 
 // One pass of the kernel along rows or columns, with transparency outside the image. The four
 // channels run together; typed-array reads are in range by construction.
-function convolve(src: Float32Array, dst: Float32Array, w: number, h: number, kernel: Float32Array, alongRows: boolean) {
+function convolve(
+  src: Float32Array,
+  dst: Float32Array,
+  w: number,
+  h: number,
+  kernel: Float32Array,
+  alongRows: boolean,
+) {
   const r = (kernel.length - 1) / 2;
   const lines = alongRows ? h : w;
   const length = alongRows ? w : h;

@@ -1,5 +1,5 @@
 // The whole cat sitting with its back to the viewer, in body units.
-import { buildOffset, figureTailWidth, lyingFootColour, tailColors, type Coat } from "../coat";
+import { buildOffset, figureTailWidth, hexToRgba, lyingFootColour, tailColors, type Coat } from "../coat";
 import { degrees, fillOval, hGradient, ovalPath, pillPath, placeBox, stroke, type Ctx } from "./draw";
 import { furGradient } from "./body";
 import { paintHead } from "./head";
@@ -29,13 +29,10 @@ function backMarkings(ctx: Ctx, coat: Coat, w: number, h: number): void {
     fillOval(ctx, cx - 13, cy + 1, 12, 12, p.black);
   } else if (p.kind === "points") {
     const g = ctx.createLinearGradient(0, 0, 0, h);
-    g.addColorStop(0, "rgba(0,0,0,0)");
-    g.addColorStop(1, p.color);
-    ctx.save();
-    ctx.globalAlpha *= 0.25;
+    g.addColorStop(0, hexToRgba(p.color, 0));
+    g.addColorStop(1, hexToRgba(p.color, 0.25));
     ctx.fillStyle = g;
     ctx.fillRect(0, 0, w, h);
-    ctx.restore();
   }
 }
 
