@@ -86,7 +86,7 @@ try {
     "# Painter benchmark",
     "",
     "Time to paint one frame (clear, paint, read one pixel back so that the engine rasterises), median",
-    `of ${chrome.results[0].frames} frames taken in samples of 5, software rendering, ${cpus().length} cores.`,
+    `of ${chrome.results[0].frames} frames taken in samples of 20, software rendering, ${cpus().length} cores.`,
     `Chromium ${version(/Chrome\/([\d.]+)/)} headless; WebKitGTK through tests/webkit (${webkit ? (webkit.userAgent.match(/AppleWebKit\/([\d.]+)/)?.[1] ?? "") : "not run"}).`,
     "Regenerate with `node bench/painter.mjs`.",
     "",

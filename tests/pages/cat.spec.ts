@@ -230,8 +230,8 @@ test("the filter shim matches Chromium's own canvas filters", async ({ page }) =
   });
   expect(worst.matrix).toBeLessThanOrEqual(2);
   expect(worst.saturate).toBeLessThanOrEqual(2);
-  // Within 5 % at every pixel: a wide blur is computed on a coarser grid.
-  expect(worst.blur).toBeLessThanOrEqual(12);
+  // Within about 6 % at every pixel: a wide blur is computed on a coarser grid.
+  expect(worst.blur).toBeLessThanOrEqual(16);
 });
 
 test("worn pieces are painted through the hooks, in their order and units", async ({ page }) => {

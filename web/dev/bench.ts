@@ -45,7 +45,8 @@ const cases = [
   head("orange", 200),
 ];
 
-const FRAMES_PER_SAMPLE = 5;
+// Several frames per sample: some engines round the clock to a millisecond.
+const FRAMES_PER_SAMPLE = 20;
 const SAMPLES = 60;
 const WARM_UP = 10;
 

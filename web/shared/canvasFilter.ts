@@ -123,9 +123,9 @@ export function drawFiltered(
     draw(ctx);
     return;
   }
-  // A wide blur is computed at a lower resolution, a deviation of about two pixels, and scaled back
-  // up: it looks the same and costs a fraction.
-  const cell = Math.max(1, Math.floor(sigma / 2));
+  // A wide blur is computed at a lower resolution, a deviation of about two pixels there, and
+  // scaled back up: it looks the same and costs a fraction.
+  const cell = Math.max(1, Math.round(sigma / 2));
   const rect = deviceRect(ctx, bounds, Math.ceil(3 * sigma) + 1, cell);
   if (rect.w <= 0 || rect.h <= 0) return;
   const [w, h] = [rect.w / cell, rect.h / cell];
