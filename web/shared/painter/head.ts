@@ -112,7 +112,7 @@ export class CatHead {
     if (coat.ears === "folded") for (const side of sides) this.foldedEar(side);
     this.tints();
     this.blush();
-    this.muzzle();
+    this.muzzlePads(this.ctx);
     this.mask();
     this.eachFace((expression) => {
       this.eyes(expression);
@@ -288,10 +288,6 @@ export class CatHead {
 
   private muzzlePads(ctx: Ctx): void {
     for (const side of sides) fillOval(ctx, 0.5 + 0.075 * side - 0.1, 0.66, 0.2, 0.15, this.coat.cream);
-  }
-
-  private muzzle(): void {
-    this.muzzlePads(this.ctx);
   }
 
   /** The darker mask of a pointed coat, and the white blaze over it. */
