@@ -4,7 +4,7 @@
 // Usage: node bench/painter.mjs   (after scripts/setup and a Host build, for the WebKit runner)
 import { spawn, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
-import { cpus } from "node:os";
+import { cpus, loadavg } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "@playwright/test";
@@ -86,7 +86,8 @@ try {
     "# Painter benchmark",
     "",
     "Time to paint one frame (clear, paint, read one pixel back so that the engine rasterises), median",
-    `of ${chrome.results[0].frames} frames taken in samples of 20, software rendering, ${cpus().length} cores.`,
+    `of ${chrome.results[0].frames} frames taken in samples of 20, software rendering, ${cpus().length} cores,`,
+    `load average ${loadavg()[0].toFixed(1)} when it ran (the machine is shared: figures swing with it).`,
     `Chromium ${version(/Chrome\/([\d.]+)/)} headless; WebKitGTK through tests/webkit (${webkit ? (webkit.userAgent.match(/AppleWebKit\/([\d.]+)/)?.[1] ?? "") : "not run"}).`,
     "Regenerate with `node bench/painter.mjs`.",
     "",
