@@ -121,11 +121,9 @@ export class AnimatedValue {
       if (this.spring.settled) this.jump(this.spring.target);
     } else if (this.mode === "curve") {
       const p = this.curveDur > 0 ? clamp((now - this.curveStart) / this.curveDur, 0, 1) : 1;
-      this.spring.value = this.curveFrom + (this.curveTo - this.curveFrom) * islandEase(p);
-      if (p >= 1) {
-        this.spring.velocity = 0;
-        this.mode = "idle";
-      }
+      // The bisected curve ends a hair short of 1; the last step lands on the target itself.
+      if (p >= 1) this.jump(this.curveTo);
+      else this.spring.value = this.curveFrom + (this.curveTo - this.curveFrom) * islandEase(p);
     }
   }
 }
