@@ -85,8 +85,7 @@ let escaped: string[] = [];
 
 test.beforeEach(async ({ page, context }) => {
   escaped = await guardNetwork(context);
-  await page.goto(`${devOrigin}/index.html`);
-  await expect(page.locator("#app[data-ready=true]")).toBeVisible();
+  await page.goto(`${devOrigin}/dev/canvas.html`);
 });
 
 test.afterEach(() => {

@@ -19,7 +19,15 @@ import {
   type IslandView,
 } from "./geometry";
 import { HitRects } from "./hitRects";
-import type { FocusTimer, GreetingFilm, IslandLife, OnboardingFlow, Point, RoomInterface, RoomScene } from "./seams";
+import type {
+  FocusTimer,
+  GreetingFilm,
+  IslandLife,
+  OnboardingFlow,
+  Point,
+  RoomInterface,
+  RoomScene,
+} from "./seams";
 import { AnimatedValue } from "./spring";
 import { IslandStateMachine, type IslandState } from "./stateMachine";
 
@@ -312,7 +320,12 @@ export class IslandController {
 
   private updateCountdown(): void {
     let width = 0;
-    if (this.mode === "expanded" && this.view === "room" && this.leftAt !== null && this.fsm.homeCollapseScheduled) {
+    if (
+      this.mode === "expanded" &&
+      this.view === "room" &&
+      this.leftAt !== null &&
+      this.fsm.homeCollapseScheduled
+    ) {
       const idle = this.deps.prefs.openIdle;
       const window = Math.min(10, 0.6 * idle);
       const remaining = idle - (this.nowSeconds - this.leftAt);

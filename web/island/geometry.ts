@@ -56,6 +56,9 @@ export function hitBox(rect: IslandRect, windowWidth: number): IslandRect {
 /** Edges inclusive. */
 export function containsPoint(rect: IslandRect, x: number, y: number, margin: number): boolean {
   return (
-    x >= rect.x - margin && x <= rect.x + rect.w + margin && y >= rect.y - margin && y <= rect.y + rect.h + margin
+    x >= rect.x - margin &&
+    x <= rect.x + rect.w + margin &&
+    y >= rect.y - margin &&
+    y <= rect.y + rect.h + margin
   );
 }

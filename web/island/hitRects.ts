@@ -15,7 +15,7 @@ export class HitRects {
 
   constructor(
     private readonly send: Send,
-    private readonly schedule: Schedule = queueMicrotask,
+    private readonly schedule: Schedule = (callback) => queueMicrotask(callback),
   ) {}
 
   set(name: string, rect: IslandRect | null): void {

@@ -74,7 +74,13 @@ export interface OnboardingFlow {
   begin(): void;
   end(): void;
   setShown(shown: boolean): void;
-  draw(ctx: CanvasRenderingContext2D, width: number, height: number, pointerX: number, pointerY: number): void;
+  draw(
+    ctx: CanvasRenderingContext2D,
+    width: number,
+    height: number,
+    pointerX: number,
+    pointerY: number,
+  ): void;
 }
 
 /** The peek pill's picture, over the whole island width. */

@@ -15,7 +15,9 @@ function exactSpring(from: number, to: number, t: number, period = 0.5, zeta = 0
   const omega = (2 * Math.PI) / period;
   const wd = omega * Math.sqrt(1 - zeta * zeta);
   const decay = Math.exp(-zeta * omega * t);
-  return to + (from - to) * decay * (Math.cos(wd * t) + (zeta / Math.sqrt(1 - zeta * zeta)) * Math.sin(wd * t));
+  return (
+    to + (from - to) * decay * (Math.cos(wd * t) + (zeta / Math.sqrt(1 - zeta * zeta)) * Math.sin(wd * t))
+  );
 }
 
 describe("islandEase", () => {

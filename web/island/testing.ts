@@ -108,7 +108,11 @@ export function islandWorld(options: IslandWorldOptions = {}) {
     begin: () => void log.push("greeting begins"),
     interrupt: () => void log.push("greeting interrupted"),
   };
-  const roomUI = { shown: false, setShown: (shown: boolean) => void (roomUI.shown = shown), sync: () => undefined };
+  const roomUI = {
+    shown: false,
+    setShown: (shown: boolean) => void (roomUI.shown = shown),
+    sync: () => undefined,
+  };
   const onboarding = {
     shown: false,
     begin: () => void log.push("onboarding begins"),
@@ -132,5 +136,21 @@ export function islandWorld(options: IslandWorldOptions = {}) {
   });
   /** Lets the hit-rectangle microtask run. */
   const settle = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-  return { time, frames, surface, log, windowModes, hitRects, prefs, life, focus, room, greeting, roomUI, onboarding, island, settle };
+  return {
+    time,
+    frames,
+    surface,
+    log,
+    windowModes,
+    hitRects,
+    prefs,
+    life,
+    focus,
+    room,
+    greeting,
+    roomUI,
+    onboarding,
+    island,
+    settle,
+  };
 }

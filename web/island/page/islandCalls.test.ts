@@ -81,7 +81,11 @@ describe("island calls", () => {
     ["pomodoro", "start", []],
     ["skyEnabled", true, ["weather true"]],
     ["skyEnabled", "yes", ["weather false"]],
-    ["skyPlace", { name: "Oslo", latitude: 59.9, longitude: 10.7 }, ['place {"name":"Oslo","latitude":59.9,"longitude":10.7}']],
+    [
+      "skyPlace",
+      { name: "Oslo", latitude: 59.9, longitude: 10.7 },
+      ['place {"name":"Oslo","latitude":59.9,"longitude":10.7}'],
+    ],
     ["walletEnabled", false, ["stop"]],
     ["walletEnabled", true, ["intro", "open bedroom"]],
     ["walletEnabled", "true", []],

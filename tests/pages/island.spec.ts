@@ -1,0 +1,171 @@
+import { expect, test, type Page } from "@playwright/test";
+
+// The island page as a browser runs it outside the Host: its own pointer events, the store in
+// local storage, and the page's clock, timers and animation frames under Playwright's clock.
+
+interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+const TOP_CENTRE = { x: 640, y: 12 };
+const AWAY = { x: 640, y: 600 };
+
+async function openPage(page: Page, stored: Record<string, unknown>): Promise<string[]> {
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  // Page time stands still but for the test's own steps.
+  const start = new Date("2025-03-07T10:00:00");
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await page.addInitScript((entries) => {
+    if (!sessionStorage.getItem("seeded")) {
+      localStorage.setItem("zibbo.store.v1", JSON.stringify(entries));
+      sessionStorage.setItem("seeded", "1");
+    }
+    // Counts the animation frames the page asks for.
+    const request = window.requestAnimationFrame.bind(window);
+    const counter = { frames: 0 };
+    Object.assign(window, { frameRequests: counter });
+    window.requestAnimationFrame = (callback) => {
+      counter.frames++;
+      return request(callback);
+    };
+  }, stored);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.goto("/index.html");
+  await expect(page.locator("#island")).toBeAttached();
+  return errors;
+}
+
+async function islandBox(page: Page): Promise<Box> {
+  const box = await page.locator("#island").boundingBox();
+  if (!box) throw new Error("no island box");
+  return box;
+}
+
+/** Lets page time pass, frame by frame. */
+async function wait(page: Page, ms: number): Promise<void> {
+  await page.clock.runFor(ms);
+}
+
+/** The alpha of the scene canvas at a point in CSS pixels. */
+function sceneAlpha(page: Page, x: number, y: number): Promise<number> {
+  return page.evaluate(
+    ([px, py]) => {
+      const canvas = document.getElementById("scene") as HTMLCanvasElement;
+      const ratio = canvas.width / window.innerWidth;
+      const ctx = canvas.getContext("2d");
+      return ctx?.getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data[3] ?? -1;
+    },
+    [x, y] as const,
+  );
+}
+
+const frameRequests = (page: Page) =>
+  page.evaluate(() => (window as unknown as { frameRequests: { frames: number } }).frameRequests.frames);
+
+test.describe("the island page in a browser", () => {
+  test("boots, greets an onboarded user and settles to the peek pill", async ({ page }) => {
+    const errors = await openPage(page, { onboardedV1: true, greetedOnce: true, peekIdleSeconds: 2 });
+    await expect(page).toHaveTitle("Purrloft");
+    await expect(page.locator("body")).toHaveClass(/browser/);
+    await wait(page, 1500);
+    expect(await islandBox(page)).toEqual({ x: 320, y: 0, width: 640, height: 150 });
+    expect(await sceneAlpha(page, 640, 75)).toBe(255);
+    expect(await sceneAlpha(page, 640, 200)).toBe(0);
+    // The film completes at 3 s, the greeting folds 0.6 s later.
+    await wait(page, 3000);
+    expect(await islandBox(page)).toEqual({ x: 468, y: 0, width: 344, height: 32 });
+    expect(errors).toEqual([]);
+  });
+
+  test("hovering the tab peeks, a click opens the island, and it closes after openIdle", async ({ page }) => {
+    const errors = await openPage(page, {
+      onboardedV1: true,
+      greetedOnce: true,
+      peekIdleSeconds: 1,
+      openIdleSeconds: 2,
+    });
+    await page.mouse.move(AWAY.x, AWAY.y);
+    await wait(page, 6000);
+    expect(await islandBox(page)).toEqual({ x: 548, y: 0, width: 184, height: 24 });
+
+    await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+    await wait(page, 2000);
+    expect(await islandBox(page)).toEqual({ x: 468, y: 0, width: 344, height: 32 });
+    await expect(page.locator("#island")).toHaveCSS("cursor", "pointer");
+
+    await page.mouse.down();
+    await page.mouse.up();
+    await wait(page, 2000);
+    expect(await islandBox(page)).toEqual({ x: 320, y: 0, width: 640, height: 160 });
+    await expect(page.locator(".room-ui")).toHaveClass(/shown/);
+
+    await page.mouse.move(AWAY.x, AWAY.y);
+    await wait(page, 1500);
+    // The countdown bar shows during the last 1.2 s of the 2 s.
+    const bar = await page
+      .locator("#countdown")
+      .evaluate((el) => Number.parseFloat(getComputedStyle(el).width));
+    expect(bar).toBeGreaterThan(0);
+    expect(bar).toBeLessThan(160);
+    await wait(page, 1500);
+    expect((await islandBox(page)).height).toBe(32);
+    await wait(page, 1500);
+    expect(await islandBox(page)).toEqual({ x: 548, y: 0, width: 184, height: 24 });
+    expect(errors).toEqual([]);
+  });
+
+  test("a hidden, settled island asks for no animation frames", async ({ page }) => {
+    await openPage(page, { onboardedV1: true, greetedOnce: true, peekIdleSeconds: 1 });
+    await page.mouse.move(AWAY.x, AWAY.y);
+    await wait(page, 6000);
+    const before = await frameRequests(page);
+    await wait(page, 5000);
+    expect(await frameRequests(page)).toBe(before);
+    // A hover brings the loop back.
+    await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+    await wait(page, 100);
+    expect(await frameRequests(page)).toBeGreaterThan(before);
+  });
+
+  test("a first start shows the welcome, and finishing it opens the island on a room", async ({ page }) => {
+    const errors = await openPage(page, {});
+    await wait(page, 1500);
+    expect(await islandBox(page)).toEqual({ x: 320, y: 0, width: 640, height: 180 });
+    await expect(page.locator("#onboarding")).toHaveClass(/shown/);
+    await page.getByRole("button", { name: "Let's go!" }).click();
+    await wait(page, 2000);
+    expect((await islandBox(page)).height).toBe(160);
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    expect(stored).toMatchObject({ onboardedV1: true, petName: "Zibbo", greetedOnce: true });
+    expect(errors).toEqual([]);
+  });
+
+  test("the pet's name from the store is shown as text, never as markup", async ({ page }) => {
+    const name = "<img src=x onerror=alert(1)>";
+    await openPage(page, { onboardedV1: true, greetedOnce: true, petName: name });
+    await page.mouse.move(AWAY.x, AWAY.y);
+    await wait(page, 4000);
+    await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+    await page.mouse.down();
+    await page.mouse.up();
+    await wait(page, 1000);
+    await expect(page.locator(".stat-name")).toContainText(name);
+    await expect(page.locator("#root img")).toHaveCount(0);
+  });
+
+  test("the island is saved when the page goes away", async ({ page }) => {
+    await openPage(page, { onboardedV1: true, greetedOnce: true });
+    await wait(page, 1000);
+    await page.reload();
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    expect(stored["petLife.v1"]).toBeTruthy();
+  });
+});
