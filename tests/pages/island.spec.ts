@@ -169,3 +169,150 @@ test.describe("the island page in a browser", () => {
     expect(stored["petLife.v1"]).toBeTruthy();
   });
 });
+
+// The page inside a stand-in for the Host's bridge: what it sends, and how it answers events.
+interface HostCall {
+  command: string;
+  args: Record<string, unknown>;
+}
+
+async function openInHost(
+  page: Page,
+  stored: Record<string, unknown>,
+  autostarted: boolean,
+): Promise<string[]> {
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  const start = new Date("2025-03-07T10:00:00");
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await page.addInitScript(
+    ([entries, auto]) => {
+      const answers: Record<string, unknown> = {
+        boot: { version: "0.1.1", cursorPoll: true, autostarted: auto },
+        load_store: JSON.stringify(entries),
+      };
+      const listeners: Record<string, ((payload: unknown) => void)[]> = {};
+      const calls: { command: string; args: unknown }[] = [];
+      const subscriptions: string[] = [];
+      Object.assign(window, {
+        hostCalls: calls,
+        hostSubscriptions: subscriptions,
+        hostEmit: (event: string, payload: unknown) => {
+          for (const callback of listeners[event] ?? []) callback(payload);
+        },
+        __purrloftHost: {
+          invoke: async (command: string, args: unknown) => {
+            calls.push({ command, args: JSON.parse(JSON.stringify(args)) });
+            return answers[command] ?? null;
+          },
+          listen: async (event: string, callback: (payload: unknown) => void) => {
+            subscriptions.push(event);
+            (listeners[event] ??= []).push(callback);
+          },
+        },
+      });
+    },
+    [stored, autostarted] as const,
+  );
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.goto("/index.html");
+  await expect(page.locator("#island")).toBeAttached();
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
+    .toContain("island-call");
+  return errors;
+}
+
+const sent = (page: Page, command: string) =>
+  page.evaluate(
+    (name) =>
+      (window as unknown as { hostCalls: HostCall[] }).hostCalls
+        .filter((c) => c.command === name)
+        .map((c) => c.args),
+    command,
+  );
+
+const emit = (page: Page, event: string, payload: unknown) =>
+  page.evaluate(([e, p]) => (window as unknown as { hostEmit(e: string, p: unknown): void }).hostEmit(e, p), [
+    event,
+    payload,
+  ] as const);
+
+test.describe("the island page inside a stand-in Host", () => {
+  test("a start at sign-in stays hidden, shrinks the window after 420 ms and wakes on the Host's cursor", async ({
+    page,
+  }) => {
+    const errors = await openInHost(page, { onboardedV1: true, greetedOnce: true }, true);
+    await wait(page, 400);
+    expect(await sent(page, "set_window_mode")).toEqual([]);
+    expect(await sent(page, "set_hit_rects")).toEqual([{ rects: [{ x: 548, y: 0, w: 184, h: 24 }] }]);
+    await wait(page, 100);
+    expect(await sent(page, "set_window_mode")).toEqual([{ mode: "strip" }]);
+
+    await emit(page, "cursor", { x: 640, y: 10, drag: false });
+    expect(await sent(page, "set_window_mode")).toEqual([{ mode: "strip" }, { mode: "panel" }]);
+    await wait(page, 2000);
+    expect(await islandBox(page)).toEqual({ x: 468, y: 0, width: 344, height: 32 });
+    // Sent as they were when their rounded values last changed.
+    const last = (await sent(page, "set_hit_rects")).at(-1)?.rects as Record<string, number>[];
+    expect(last.map((r) => [r.x, r.y, r.w, r.h].map(Math.round))).toEqual([[468, 0, 344, 32]]);
+    expect(errors).toEqual([]);
+  });
+
+  test("boots in order, sends the tray state, answers the tray, the screen and island calls", async ({
+    page,
+  }) => {
+    const errors = await openInHost(page, { onboardedV1: true, greetedOnce: true }, false);
+    const subscriptions = await page.evaluate(
+      () => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions,
+    );
+    const order = ["cursor", "tray", "screen-changed", "island-call"].map((e) => subscriptions.indexOf(e));
+    expect(order).toEqual([...order].sort((a, b) => a - b));
+    expect(order[0]).toBeGreaterThan(-1);
+    expect((await sent(page, "set_tray_state"))[0]).toEqual({
+      state: { pomodoro: false, phase: "idle", minutesLeft: 0, focusMinutes: 25, out: false, musicOn: true },
+    });
+
+    await emit(page, "screen-changed", null);
+    expect(await sent(page, "reposition")).toEqual([{}]);
+
+    await emit(page, "island-call", { method: "status", args: null });
+    await emit(page, "island-call", { method: "noSuchMethod", args: null });
+    const [status] = await sent(page, "publish_status");
+    expect(status?.status).toMatchObject({ version: "0.1.1", stage: "kitten", out: false, holiday: null });
+
+    await emit(page, "tray", "music");
+    expect((await sent(page, "set_tray_state")).at(-1)).toMatchObject({ state: { musicOn: false } });
+
+    await wait(page, 4000);
+    expect((await islandBox(page)).height).toBe(32);
+    await emit(page, "tray", "open");
+    await wait(page, 2000);
+    expect(await islandBox(page)).toEqual({ x: 320, y: 0, width: 640, height: 160 });
+
+    await emit(page, "island-call", { method: "replayOnboarding", args: null });
+    await wait(page, 2000);
+    await expect(page.locator("#onboarding")).toHaveClass(/shown/);
+    expect(errors).toEqual([]);
+  });
+
+  test("the Host's cursor drives the island, not the page's own pointer", async ({ page }) => {
+    await openInHost(page, { onboardedV1: true, greetedOnce: true, openIdleSeconds: 3 }, false);
+    await emit(page, "tray", "open");
+    await wait(page, 1000);
+    await emit(page, "cursor", { x: 640, y: 80, drag: false });
+    await page.mouse.move(640, 600);
+    await wait(page, 5000);
+    expect((await islandBox(page)).height).toBe(160);
+    await emit(page, "cursor", { x: 640, y: 600, drag: false });
+    await wait(page, 3500);
+    expect((await islandBox(page)).height).toBe(32);
+  });
+
+  test("publishes the status record every second", async ({ page }) => {
+    await openInHost(page, { onboardedV1: true, greetedOnce: true }, false);
+    await wait(page, 3000);
+    expect((await sent(page, "publish_status")).length).toBe(3);
+  });
+});

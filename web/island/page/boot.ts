@@ -1,6 +1,6 @@
 // The island page's boot: the store, Life and every island-side part, wired to each other and
 // to the Host, and then the island's launch.
-import { forwardErrors, hostCommands, insideHost, listenHost, type BootRecord } from "../../shared/bridge";
+import { forwardErrors, hostCommands, insideHost, listenHost } from "../../shared/bridge";
 import { Life } from "../../shared/life/life";
 import { media } from "../../shared/media";
 import { prefs } from "../../shared/prefs";
@@ -24,6 +24,7 @@ import { IdleFocusTimer } from "../standins/focusTimer";
 import { SilentAmbience, SilentMusic } from "../standins/music";
 import { HomeOnlyOutings } from "../standins/outings";
 import { EmptyCloset, SwitchOnlyWallet } from "../standins/wallet";
+import { readBootRecord, readCursor } from "./hostEvents";
 import { createIsland, followPagePointer } from "./island";
 import { islandCalls, onIslandCall } from "./islandCalls";
 import { lifeSoundHook } from "./lifeSounds";
@@ -34,26 +35,6 @@ import { onTrayItem, trayItems, trayState } from "./tray";
 const STATUS_EVERY_MS = 1000;
 const TRAY_EVERY_MS = 20_000;
 const MOOD_EVERY_MS = 60_000;
-
-/** The Host's boot answer, or null when there is none or it is malformed. */
-export function readBootRecord(value: unknown): BootRecord | null {
-  if (typeof value !== "object" || value === null) return null;
-  const r = value as Record<string, unknown>;
-  return {
-    version: typeof r.version === "string" ? r.version : "dev",
-    cursorPoll: r.cursorPoll !== false,
-    autostarted: r.autostarted === true,
-  };
-}
-
-/** A "cursor" event's payload, or null when it is not one. */
-export function readCursor(value: unknown): { x: number; y: number; drag: boolean } | null {
-  if (typeof value !== "object" || value === null) return null;
-  const { x, y, drag } = value as Record<string, unknown>;
-  if (typeof x !== "number" || typeof y !== "number" || !Number.isFinite(x) || !Number.isFinite(y))
-    return null;
-  return { x, y, drag: drag === true };
-}
 
 export async function bootIsland(): Promise<void> {
   forwardErrors();
