@@ -1,4 +1,5 @@
 import { expect, test, type Page } from "@playwright/test";
+import { devOrigin } from "../../playwright.config";
 
 // The island page as a browser runs it outside the Host: its own pointer events, the store in
 // local storage, and the page's clock, timers and animation frames under Playwright's clock.
@@ -315,4 +316,13 @@ test.describe("the island page inside a stand-in Host", () => {
     await wait(page, 3000);
     expect((await sent(page, "publish_status")).length).toBe(3);
   });
+});
+
+test("the island's engine parity checks pass in Chromium", async ({ page }) => {
+  await page.goto(`${devOrigin}/dev/island.html`);
+  const report = (await page.evaluate(
+    () => (window as { __purrloftResult?: Promise<unknown> }).__purrloftResult,
+  )) as { passed: number; results: { name: string; ok: boolean; detail?: string }[] };
+  expect(report.results.filter((r) => !r.ok)).toEqual([]);
+  expect(report.passed).toBeGreaterThan(10);
 });
