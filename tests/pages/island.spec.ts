@@ -256,7 +256,12 @@ test.describe("the island page inside a stand-in Host", () => {
     await wait(page, 2000);
     expect(await islandBox(page)).toEqual({ x: 468, y: 0, width: 344, height: 32 });
     // Sent as they were when their rounded values last changed.
-    const last = (await sent(page, "set_hit_rects")).at(-1)?.rects as Record<string, number>[];
+    const last = (await sent(page, "set_hit_rects")).at(-1)?.rects as {
+      x: number;
+      y: number;
+      w: number;
+      h: number;
+    }[];
     expect(last.map((r) => [r.x, r.y, r.w, r.h].map(Math.round))).toEqual([[468, 0, 344, 32]]);
     expect(errors).toEqual([]);
   });
