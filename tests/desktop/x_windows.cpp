@@ -60,13 +60,19 @@ Window TestWindows::make(const Spec& s) {
     hints.width = static_cast<int>(s.w);
     hints.height = static_cast<int>(s.h);
     XSetWMNormalHints(d, w, &hints);
-    XMapWindow(d, w);
-    XSync(d, False);
-    const bool managed = waitUntil([&] {
-        XWindowAttributes a{};
-        return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable &&
-               hasProperty(w, "_NET_FRAME_EXTENTS") && hasProperty(w, "_NET_WM_STATE");
-    });
+    // A map request can go unanswered while the window manager is busy starting: ask again.
+    bool managed = false;
+    for (int attempt = 0; attempt < 10 && !managed; ++attempt) {
+        XMapWindow(d, w);
+        XSync(d, False);
+        managed = waitUntil(
+            [&] {
+                XWindowAttributes a{};
+                return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable &&
+                       hasProperty(w, "_NET_FRAME_EXTENTS") && hasProperty(w, "_NET_WM_STATE");
+            },
+            std::chrono::seconds(1));
+    }
     if (!managed) throw std::runtime_error("the window manager did not take " + s.title);
     return w;
 }
