@@ -21,6 +21,8 @@ struct TrayIcon::State {
 
     static void onActivate(GtkMenuItem* item, gpointer data) {
         auto* self = static_cast<State*>(data);
+        // A disabled line may still be activated by a tray host; it means nothing.
+        if (!gtk_widget_get_sensitive(GTK_WIDGET(item))) return;
         const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(item), kIdKey));
         if (id && self->chosen) self->chosen(id);
     }
