@@ -8,23 +8,6 @@ namespace purrloft {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::optional<std::string> realGetenv(const char* name) {
-    const char* v = std::getenv(name);
-    if (!v) return std::nullopt;
-    return std::string(v);
-}
-
-std::optional<fs::path> absoluteVar(
-    const std::function<std::optional<std::string>(const char*)>& get, const char* name) {
-    auto v = get(name);
-    if (!v || v->empty() || (*v)[0] != '/') return std::nullopt;
-    return fs::path(*v);
-}
-
-}  // namespace
-
 std::string noteFileName(std::string_view catName) {
     constexpr std::string_view kForbidden("\\/:*?\"<>|\0", 10);
     std::string out;
@@ -42,15 +25,6 @@ std::string noteContent(std::string_view text) {
         out.push_back(c);
     }
     return out;
-}
-
-std::optional<fs::path> noteFolder(
-    const std::function<std::optional<std::string>(const char*)>& getenv) {
-    auto get = getenv ? getenv : std::function<std::optional<std::string>(const char*)>(realGetenv);
-    if (auto runtime = absoluteVar(get, "XDG_RUNTIME_DIR")) return *runtime / "Zibbo";
-    if (auto cache = absoluteVar(get, "XDG_CACHE_HOME")) return *cache / "Zibbo";
-    if (auto home = absoluteVar(get, "HOME")) return *home / ".cache" / "Zibbo";
-    return std::nullopt;
 }
 
 KeyboardNote::KeyboardNote(std::optional<fs::path> folder, Opener open)

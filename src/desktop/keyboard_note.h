@@ -18,12 +18,9 @@ std::string noteFileName(std::string_view catName);
 // Every line feed becomes carriage return plus line feed.
 std::string noteContent(std::string_view text);
 
-// $XDG_RUNTIME_DIR/Zibbo, else $XDG_CACHE_HOME/Zibbo, else ~/.cache/Zibbo; nullopt without any.
-std::optional<std::filesystem::path> noteFolder(
-    const std::function<std::optional<std::string>(const char*)>& getenv = {});
-
 class KeyboardNote {
   public:
+    // `folder` is the private runtime folder (runtimeFolder() in app/paths.h); none: no notes.
     using Opener = std::function<void(const std::filesystem::path&)>;
     KeyboardNote(std::optional<std::filesystem::path> folder, Opener open);
 

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <map>
-
 #include "support.h"
 
 namespace purrloft {
@@ -32,23 +30,6 @@ TEST(KeyboardNote, LineFeedsBecomeCarriageReturnLineFeed) {
     EXPECT_EQ(noteContent("a\nb"), "a\r\nb");
     EXPECT_EQ(noteContent("a\r\nb\n\n"), "a\r\r\nb\r\n\r\n");
     EXPECT_EQ(noteContent("plain"), "plain");
-}
-
-TEST(KeyboardNote, FolderFollowsTheEnvironment) {
-    using Env = std::map<std::string, std::string>;
-    auto folder = [](Env env) {
-        return noteFolder([env](const char* n) -> std::optional<std::string> {
-            auto it = env.find(n);
-            if (it == env.end()) return std::nullopt;
-            return it->second;
-        });
-    };
-    EXPECT_EQ(folder({{"XDG_RUNTIME_DIR", "/run/user/7"}, {"HOME", "/home/u"}}),
-              fs::path("/run/user/7/Zibbo"));
-    EXPECT_EQ(folder({{"XDG_RUNTIME_DIR", "relative"}, {"XDG_CACHE_HOME", "/c"}}),
-              fs::path("/c/Zibbo"));
-    EXPECT_EQ(folder({{"HOME", "/home/u"}}), fs::path("/home/u/.cache/Zibbo"));
-    EXPECT_EQ(folder({}), std::nullopt);
 }
 
 TEST(KeyboardNote, WritesAPrivateFileReplacingAnOldOneAndOpensIt) {
