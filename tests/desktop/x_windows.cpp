@@ -9,7 +9,7 @@
 
 namespace purrloft::testing {
 
-TestWindows::TestWindows() : display_(x11::openDisplay("")) {
+TestWindows::TestWindows() : display_(XOpenDisplay(nullptr)) {
     if (!display_) throw std::runtime_error("no display");
 }
 

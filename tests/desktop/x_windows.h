@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/x_display.h"
+#include "x_display.h"
 
 namespace purrloft::testing {
 
