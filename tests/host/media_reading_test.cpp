@@ -29,6 +29,8 @@ struct ClassifyCase {
     MediaReading expected;
 };
 
+std::ostream& operator<<(std::ostream& os, const ClassifyCase& c) { return os << c.name; }
+
 class Classify : public ::testing::TestWithParam<ClassifyCase> {};
 
 TEST_P(Classify, GivesTheReading) {

@@ -41,6 +41,8 @@ struct MenuCase {
     std::string tooltip;
 };
 
+std::ostream& operator<<(std::ostream& os, const MenuCase& c) { return os << c.name; }
+
 class TrayMenuCases : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(TrayMenuCases, BuildsTheItemsAndTooltip) {

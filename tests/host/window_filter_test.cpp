@@ -27,6 +27,8 @@ struct FilterCase {
     bool listed;
 };
 
+std::ostream& operator<<(std::ostream& os, const FilterCase& c) { return os << c.name; }
+
 class WindowRules : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(WindowRules, KeepsOrDropsTheWindow) {
