@@ -1,0 +1,4 @@
+import { runChecks } from "./checks";
+import { publish } from "./publish";
+
+publish(runChecks);
