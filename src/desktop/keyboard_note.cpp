@@ -1,7 +1,5 @@
 #include "desktop/keyboard_note.h"
 
-#include <cstdlib>
-
 #include "files/files.h"
 
 namespace purrloft {
