@@ -330,6 +330,8 @@ test.describe("the development gallery", () => {
   test.use({ deviceScaleFactor: 2 });
 
   test("shows every breed in every pose and expression", async ({ page }, testInfo) => {
+    // Six full-page pictures at twice the resolution take a while on a busy machine.
+    test.setTimeout(180_000);
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.setViewportSize({ width: 1900, height: 900 });
