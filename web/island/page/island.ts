@@ -66,19 +66,16 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
 
   const ctx = dom.scene.getContext("2d");
   if (ctx) {
-    island.drawFrame = (now) =>
-      drawIslandFrame(
-        {
-          ctx,
-          island,
-          views: { greeting, room, onboarding, compact },
-          coat,
-          outfit,
-          pixelRatio: () => window.devicePixelRatio || 1,
-          windowSize: () => ({ width: window.innerWidth, height: window.innerHeight }),
-        },
-        now,
-      );
+    const frame = {
+      ctx,
+      island,
+      views: { greeting, room, onboarding, compact },
+      coat,
+      outfit,
+      pixelRatio: () => window.devicePixelRatio || 1,
+      windowSize: () => ({ width: window.innerWidth, height: window.innerHeight }),
+    };
+    island.drawFrame = (now) => drawIslandFrame(frame, now);
   }
 
   onboarding.onFinish = () => fsm.finishOnboarding();
@@ -115,8 +112,6 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
 
   return { island, dom, views: { greeting, room, roomUI, onboarding, compact } };
 }
-
-export type IslandParts = ReturnType<typeof createIsland>;
 
 /** The page's own pointer, where the Host does not report it; leaving the page is far away. */
 export function followPagePointer(onMove: (x: number, y: number) => void): void {
