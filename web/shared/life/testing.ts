@@ -157,10 +157,14 @@ export async function lifeWorld(entries: Record<string, unknown> = {}, start = 1
  * A running cat in a test world: what he asks of his owner (sounds, emotes, alerts) and
  * the errands the behaviours send him on are written down in order.
  */
-export async function livingCat(entries: Record<string, unknown> = {}, start = 1_700_000_000) {
+export async function livingCat(
+  entries: Record<string, unknown> = {},
+  start = 1_700_000_000,
+  deps: LifeDeps = {},
+) {
   const world = await lifeWorld(entries, start);
   const errands: string[] = [];
-  const life = world.make({ errands: recordingErrands(errands) });
+  const life = world.make({ errands: recordingErrands(errands), ...deps });
   const heard: string[] = [];
   life.onAlert = () => heard.push("alert");
   life.onSound = (id) => heard.push(`sound:${id}`);
