@@ -39,8 +39,8 @@ export interface PostureReadings {
 export function postureTargets(s: LifeState, t: number, world: PostureReadings): PostureTargets {
   const sin = (k: number) => Math.sin(k * t);
   const lying = isLying(s);
-  const body = { y: 0, tilt: 0, squash: 1, tail: 0, sit: 0, stretch: 0, ...bodyTargets() };
   const fussing = s.fussUntil !== null && t < s.fussUntil;
+  const body = { y: 0, tilt: 0, squash: 1, tail: 0, sit: 0, stretch: 0, ...bodyTargets() };
   return {
     ...body,
     dip: (s.pose === "eating" || s.pose === "drinking") && !fussing ? 1 : 0,
