@@ -187,6 +187,13 @@ describe("hunting the pointer", () => {
     time.advance(1 / 30);
     expect([life.beat.kind, life.pose]).toEqual(["sit", "sitting"]);
     expect(beatSeconds(life)).toBeCloseTo(3, 6);
+    // The next hunt waits 12 s from this one's start.
+    time.advance(11.8);
+    life.state.beat = { kind: "sit", until: T + 600 };
+    life.cursor = 0.2;
+    random.next(0);
+    time.advance(1 / 30);
+    expect([life.beat.kind, random.pending]).toEqual(["sit", 1]);
   });
 
   const holdsHimBack: [string, (cat: Awaited<ReturnType<typeof sittingWithPointer>>) => void][] = [

@@ -43,6 +43,15 @@ describe("petting", () => {
     expect([life.state.fussUntil, life.lovedUntil, life.state.petClicks]).toEqual([T + 1.5, null, []]);
   });
 
+  it("a pet counts for 1.15 s: the third pet 1.16 s after the first is welcome", async () => {
+    const { life, time } = await pettable();
+    const results = [0, 0.6, 1.16].map((at) => {
+      time.seconds = T + at;
+      return life.petClicked();
+    });
+    expect(results).toEqual(["love", "love", "love"]);
+  });
+
   it("pets 1.2 s apart are always welcome", async () => {
     const { life, time } = await pettable();
     const results = [0, 1.2, 2.4, 3.6, 4.8].map((at) => {
@@ -117,6 +126,16 @@ describe("taps in the night's sleep", () => {
     time.seconds = T + 5.9;
     random.next(0.9);
     expect(life.petClicked()).toBe("love");
+  });
+
+  it("a tap counts for 6 s: five taps over 6 s are slept through, a sixth right after decides", async () => {
+    const { life, time } = await sleepingTheNight();
+    const results = [0, 1.5, 3, 4.5, 6, 6.5].map((at) => {
+      time.seconds = T + at;
+      return life.petClicked();
+    });
+    expect(results.slice(0, 5)).toEqual(["ignored", "ignored", "ignored", "ignored", "ignored"]);
+    expect(results[5]).not.toBe("ignored");
   });
 
   it("taps 7 s apart never wake him", async () => {
