@@ -7,13 +7,23 @@ import { sitFor, stopZoomies } from "./behaviours/beats";
 import { petClicked, type PetResult } from "./behaviours/petting";
 import { followSprings } from "./behaviours/posture";
 import { sneezeCheck, startle } from "./behaviours/reflexes";
-import { beginFocusNap, endFocusNap, fallAsleep, sleepRules, wake, wakeSilently } from "./behaviours/sleep";
+import {
+  beginFocusNap,
+  endFocusNap,
+  napOutside,
+  sleepRules,
+  wake,
+  wakeOutside,
+  wakeSilently,
+  wakeToGoOut,
+} from "./behaviours/sleep";
 import type { LifeContext } from "./context";
 import {
   noWallet,
   pageWorld,
   systemLifeTimers,
   wallClock,
+  type CareKind,
   type CareWallet,
   type Clock,
   type LifeTimers,
@@ -21,7 +31,7 @@ import {
 } from "./deps";
 import { withoutErrands, type ErrandHooks } from "./errandHooks";
 import { loadPet } from "./load";
-import { maxMotionStep, motionTick } from "./motion";
+import { motionTick } from "./motion";
 import {
   addPoop,
   changeStats,
@@ -83,7 +93,6 @@ export class Life extends LifeReadings {
   static readonly kneadDuration = lifeConstants.kneadDuration;
   static readonly roomOrder = lifeConstants.roomOrder;
   static readonly nightTapsToWake = lifeConstants.nightTapsToWake;
-  static readonly maxMotionStep = maxMotionStep;
 
   onAlert?: () => void;
   onSound?: (sound: string) => void;
@@ -232,23 +241,16 @@ export class Life extends LifeReadings {
 
   /** Out on the desktop he may nap where he is. */
   napOutside(): void {
-    const s = this.state;
-    if (!s.isOut || s.isDead || s.isSleeping) return;
-    fallAsleep(s);
-    this.refreshMood();
+    if (napOutside(this.state)) this.refreshMood();
   }
 
   wakeOutside(): void {
-    if (!this.state.isOut || !this.state.isSleeping) return;
-    wakeSilently(this.state);
-    this.refreshMood();
+    if (wakeOutside(this.state)) this.refreshMood();
   }
 
   /** Wakes him quietly so that he can be let out. */
   wakeToGoOut(): void {
-    if (this.state.isDead || !this.state.isSleeping) return;
-    wakeSilently(this.state);
-    this.refreshMood();
+    if (wakeToGoOut(this.state)) this.refreshMood();
   }
 
   /** Moves the posture springs one frame on; the room drawing calls it before reading them. */
@@ -333,6 +335,7 @@ export class Life extends LifeReadings {
       random: this.random,
       timers: this.timers,
       world: this.world,
+      // Replaced at once by the errands built over this context.
       errands: withoutErrands(this.state),
       beatTime: (low: number, high: number) => this.prefs.beatLength * between(this.random, low, high),
       sound: (id: string) => this.sound(id),
@@ -340,7 +343,7 @@ export class Life extends LifeReadings {
       react: (...args: Parameters<LifeContext["react"]>) => addReactions(this.state, this.random, ...args),
       refreshMood: () => this.refreshMood(),
       save: () => this.save(),
-      earnForCare: (kind: Parameters<CareWallet["earnForCare"]>[0]) => this.wallet.earnForCare(kind),
+      earnForCare: (kind: CareKind) => this.wallet.earnForCare(kind),
     };
     ctx.errands = errands(ctx);
     return ctx;

@@ -75,12 +75,6 @@ export class FakeTime implements LifeTimers {
   }
 }
 
-/** A random source that repeats the given draws in turn. */
-export function draws(...values: number[]): () => number {
-  let i = 0;
-  return () => values[i++ % values.length] ?? 0;
-}
-
 /** A random source that gives the draws queued for it, then always the fallback. */
 export class ScriptedRandom {
   private queue: number[] = [];

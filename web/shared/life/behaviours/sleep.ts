@@ -143,6 +143,27 @@ export function wakeUpset(ctx: LifeContext, mood: "grumpy" | "storming", now: nu
   ctx.errands.start("sulk", now);
 }
 
+// Out on the desktop he naps and wakes without a waking mood. Each is true when it changed him.
+
+export function napOutside(s: LifeState): boolean {
+  if (!s.isOut || s.isDead || s.isSleeping) return false;
+  fallAsleep(s);
+  return true;
+}
+
+export function wakeOutside(s: LifeState): boolean {
+  if (!s.isOut || !s.isSleeping) return false;
+  wakeSilently(s);
+  return true;
+}
+
+/** Wakes him so that he can be let out. */
+export function wakeToGoOut(s: LifeState): boolean {
+  if (s.isDead || !s.isSleeping) return false;
+  wakeSilently(s);
+  return true;
+}
+
 /** A focus round begins: he goes to bed and stays asleep until it ends. */
 export function beginFocusNap(ctx: LifeContext, now: number): void {
   const s = ctx.state;
