@@ -79,7 +79,7 @@ export function isOutfitId(value: unknown): value is OutfitId {
 }
 
 /** Variants are drawn like their base with some colours replaced. */
-const variants: Readonly<Record<string, { base: OutfitId; colours: Record<string, string> }>> = {
+export const variants: Readonly<Record<string, { base: OutfitId; colours: Record<string, string> }>> = {
   bowBlue: { base: "bow", colours: { "#F07A93": "#6FA8DC", "#C94F6B": "#3E78B0" } },
   beanieGreen: { base: "beanie", colours: { "#E36B5B": "#7FB77E", "#C8503F": "#4F8F55" } },
   partyHatPink: {
