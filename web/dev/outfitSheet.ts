@@ -1,18 +1,13 @@
 // The outfits sheet of the development gallery: every piece worn alone on two breeds, whole and head
 // only, lying and from behind, and the weather gear as the island dresses the cat.
 import { breeds, type BreedId } from "../shared/breeds";
-import { dressForConditions, outfitIds, outfitTitles, toggleWorn, type Outfit } from "../shared/outfits";
+import { dressForConditions, outfitIds, outfitTitles, wearingOnly, type Outfit } from "../shared/outfits";
 import { drawCat, drawCatBack, drawCatHead, poses, restingBackPose, type PoseName } from "../shared/painter";
 import { canvas, grid } from "./sheet";
 
 interface Row {
   label: string;
   outfit: Outfit;
-}
-
-/** An outfit holding only the piece; the headphones are only ever worn as an extra. */
-export function wearingOnly(id: string): Outfit {
-  return id === "headphones" ? { extras: [id] } : toggleWorn({}, id);
 }
 
 const rows: Row[] = [

@@ -15,6 +15,7 @@ export {
   starterPieces,
   swayFactor,
   unlockOrder,
+  variants,
   wardrobePieces,
   weatherPieces,
   type Group,
@@ -29,6 +30,7 @@ export {
   isRainGearWeather,
   isWorn,
   toggleWorn,
+  wearingOnly,
   type Conditions,
 } from "./ops";
 export {

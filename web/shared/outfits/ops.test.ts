@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { dressForConditions, footColour, isRainGearWeather, isWorn, toggleWorn } from "./ops";
+import { dressForConditions, footColour, isRainGearWeather, isWorn, toggleWorn, wearingOnly } from "./ops";
 import type { Outfit } from "./record";
 
 const calm = { rain: false, asleep: false, music: false };
@@ -23,6 +23,11 @@ describe("wearing and taking off", () => {
     expect(outfit).toEqual({ feet: "socks" });
     expect(isWorn(outfit, "bow")).toBe(false);
     expect(worn).toEqual({ head: "bow", feet: "socks", extras: ["headphones"] });
+  });
+
+  it("dresses a preview in the piece alone, the headphones as an extra", () => {
+    expect(wearingOnly("scarfRed")).toEqual({ neck: "scarfRed" });
+    expect(wearingOnly("headphones")).toEqual({ extras: ["headphones"] });
   });
 
   it("counts a piece as worn only in its own slot", () => {

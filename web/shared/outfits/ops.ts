@@ -20,6 +20,11 @@ export function toggleWorn(outfit: Outfit, id: string): Outfit {
   return next;
 }
 
+/** An outfit holding only the piece, as a preview shows it; headphones are worn as an extra. */
+export function wearingOnly(id: string): Outfit {
+  return id === "headphones" ? { extras: [id] } : { [slotOf(id)]: id };
+}
+
 export interface Conditions {
   /** In the garden while it rains, storms or snows. */
   rain: boolean;

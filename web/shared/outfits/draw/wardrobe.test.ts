@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { recordingCanvas, type Recorded } from "../../testing/recordingCanvas";
-import { outfitIds, recolour, slotOf, variants } from "../catalogue";
+import { outfitIds, recolour, variants } from "../catalogue";
+import { wearingOnly } from "../ops";
 import type { Outfit } from "../record";
 import { BodyOutfit, OutfitPainter } from "./wardrobe";
 
@@ -23,22 +24,18 @@ function paint(outfit: Outfit, sway = 0): Recorded {
   return recorded;
 }
 
-function wearing(id: string): Outfit {
-  return id === "headphones" ? { extras: [id] } : { [slotOf(id)]: id };
-}
-
 const paints = (r: Recorded) => r.calls.filter((c) => ["fill", "stroke", "fillRect"].includes(c.name));
 
 describe("the drawing of the pieces", () => {
   it.each(outfitIds)("%s is drawn when worn", (id) => {
-    expect(paints(paint(wearing(id))).length).toBeGreaterThan(0);
+    expect(paints(paint(wearingOnly(id))).length).toBeGreaterThan(0);
   });
 
   it.each(Object.entries(variants))(
     "%s is drawn exactly like %s with its colours replaced",
     (id, { base, colours }) => {
-      const drawnBase = paint(wearing(base));
-      const drawn = paint(wearing(id));
+      const drawnBase = paint(wearingOnly(base));
+      const drawn = paint(wearingOnly(id));
       // Every colour of the map is one the base uses, so the variant shows each replacement.
       for (const colour of Object.keys(colours)) expect(drawnBase.colours).toContain(colour);
       expect(drawn.colours).toEqual(drawnBase.colours.map(recolour(id)));
