@@ -4,7 +4,7 @@ import { breeds } from "../shared/breeds";
 import { outfitIds, wearingOnly, type Outfit } from "../shared/outfits";
 import { drawCat, drawCatBack, drawCatHead, poses, restingBackPose } from "../shared/painter";
 import type { Check } from "./checks";
-import { distance, hashPixels, headAt, makeCanvas, pixelAt, type Rgba } from "./probes";
+import { distance, hashPixels, headAt, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 
 // The orange cat's head has no width offset, so these points hold for it as given.
 const coat = breeds.orange.coat;
@@ -15,16 +15,14 @@ type Probe = [u: number, v: number, colour: string, what: string];
 function probeHead(outfit: Outfit, probes: Probe[]): string | null {
   const head = headAt(coat, { expression: "content" }, 400, outfit);
   const problems = probes
-    .map(([u, v, colour, what]) => [what, head.at(u, v), colour] as const)
-    .filter(([, pixel, colour]) => distance(pixel, colour) > 3)
-    .map(([what, pixel, colour]) => `${what}: rgba(${pixel.join(",")}), expected ${colour}`);
+    .map(([u, v, colour, what]) => expectPixel(what, head.at(u, v), colour))
+    .filter((problem) => problem !== null);
   return problems.length ? problems.join("; ") : null;
 }
 
-/** The colour of `top` at `alpha` over the opaque `under`, both "#RRGGBB" or white. */
+/** The colour of `top` at `alpha` over the opaque `under`. */
 function over(top: string, alpha: number, under: string): string {
-  const rgb = (hex: string) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
-  const [a, b] = [rgb(top), rgb(under)];
+  const [a, b] = [rgbOf(top), rgbOf(under)];
   const mixed = a.map((v, i) => Math.round(alpha * v + (1 - alpha) * (b[i] ?? 0)));
   return `#${mixed.map((v) => v.toString(16).padStart(2, "0")).join("")}`;
 }

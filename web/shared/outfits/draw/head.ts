@@ -27,15 +27,12 @@ function bow({ ctx, W, c }: Pen): void {
 }
 
 function partyHat({ ctx, c }: Pen): void {
-  const cone = () => {
-    ctx.beginPath();
-    ctx.moveTo(0.38, 0.27);
-    ctx.lineTo(0.55, 0);
-    ctx.lineTo(0.64, 0.25);
-    ctx.quadraticCurveTo(0.5, 0.31, 0.38, 0.27);
-    ctx.closePath();
-  };
-  cone();
+  ctx.beginPath();
+  ctx.moveTo(0.38, 0.27);
+  ctx.lineTo(0.55, 0);
+  ctx.lineTo(0.64, 0.25);
+  ctx.quadraticCurveTo(0.5, 0.31, 0.38, 0.27);
+  ctx.closePath();
   fill(ctx, gradient(ctx, [0.4, 0.1], [0.6, 0.27], c("#8FC5F0"), c("#5E9BD6")));
   clipped(ctx, () => {
     for (const y of [0.08, 0.16, 0.24]) {
