@@ -14,6 +14,7 @@ pages=(
   /dev/checks.html
   "/dev/gallery.html?only=heads|gallery-heads.png"
   "/dev/gallery.html?only=poses|gallery-poses.png"
+  "/dev/gallery.html?only=outfits|gallery-outfits.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"
