@@ -15,6 +15,7 @@ pages=(
   "/dev/island.html|island.png"
   "/dev/gallery.html?only=heads|gallery-heads.png"
   "/dev/gallery.html?only=poses|gallery-poses.png"
+  "/dev/gallery.html?only=outfits|gallery-outfits.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"

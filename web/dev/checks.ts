@@ -12,6 +12,7 @@ import {
   type CanvasFilter,
 } from "../shared/canvasFilter";
 import { drawCat, poses } from "../shared/painter";
+import { outfitChecks } from "./outfitChecks";
 import { distance, hashPixels, headAt, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 
 export interface CheckResult {
@@ -29,7 +30,7 @@ export interface CheckReport {
 }
 
 /** A check answers null when it holds, else what it saw. */
-type Check = [string, () => string | null];
+export type Check = [string, () => string | null];
 
 const show = (p: Rgba) => `rgba(${p.join(",")})`;
 
@@ -237,7 +238,7 @@ export function engineName(): string {
 
 export function runChecks(): CheckReport {
   const results: CheckResult[] = [];
-  for (const [name, check] of [...filterChecks, ...coatChecks, ...purityChecks]) {
+  for (const [name, check] of [...filterChecks, ...coatChecks, ...purityChecks, ...outfitChecks]) {
     try {
       const detail = check();
       results.push(detail === null ? { name, ok: true } : { name, ok: false, detail });
