@@ -13,11 +13,9 @@ export interface Point {
   y: number;
 }
 
-/** Life, with what his errands and behaviours add to it once they exist. */
+/** Life, with what his errands add to it once they exist. */
 export type IslandLife = Life &
   Partial<{
-    readonly isNightSleeping: boolean;
-    readonly statusLabel: string;
     lookAt(room: Room): void;
     serve(food: string): void;
     playWith(toy: string): boolean;

@@ -41,7 +41,7 @@ export function statusRecord(s: StatusSources): StatusRecord {
     ageLabel: life.ageLabel,
     isDead: life.isDead,
     isHere: life.isHere,
-    isNightSleeping: life.isNightSleeping ?? false,
+    isNightSleeping: life.isNightSleeping,
     out: s.outings.isOut,
     birth: life.birth,
     pomodoro: { phase: s.focus.phase, minutesLeft: minutesLeft(s.focus.remaining) },
@@ -54,6 +54,6 @@ export function statusRecord(s: StatusSources): StatusRecord {
     },
     media: { playing: s.media.playing, track: s.media.track, pretend: null },
     holiday: null,
-    doing: life.statusLabel ?? "",
+    doing: life.statusLabel,
   };
 }

@@ -121,7 +121,7 @@ export class RoomHeaderStandIn implements RoomInterface {
   sync(): void {
     const { life } = this;
     setText(this.name, `${this.prefs.petName} · ${life.stage} ${life.ageLabel}`);
-    setText(this.status, life.statusLabel ?? (life.need ? `needs: ${life.need}` : ""));
+    setText(this.status, life.statusLabel);
     const pct = (v: number) => `${Math.round(v)}%`;
     setText(
       this.needs,
