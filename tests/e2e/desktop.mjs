@@ -128,9 +128,10 @@ export class Desktop {
   rootWindow() {
     return String(Number(/Window id: (0x[0-9a-f]+)/.exec(this.x("xwininfo", "-root"))[1]));
   }
-  screenshot(path) {
+  /** A picture of the whole screen, or of one window. */
+  screenshot(path, window = "root") {
     mkdirSync(resolve(path, ".."), { recursive: true });
-    this.x("import", "-window", "root", path);
+    this.x("import", "-window", window, path);
   }
 
   stop() {
@@ -200,14 +201,16 @@ export class Host {
       `return await __purrloftHost.invoke(${JSON.stringify(command)}, ${JSON.stringify(args)});`,
     );
   }
-  /** Waits until the page in `label` runs inside the Host and has booted. */
+  /** Waits until the page in `label` runs inside the Host and has built its content. */
   ready(label = "island", ms = 30000) {
     return waitFor(
       `the ${label} page`,
       () =>
         this.ask(
           label,
-          `return Object.hasOwn(globalThis, "__purrloftHost") && document.getElementById("app")?.dataset.ready === "true";`,
+          `return Object.hasOwn(globalThis, "__purrloftHost") && document.readyState === "complete" &&
+             (document.getElementById("app")?.dataset.ready === "true" ||
+              (document.getElementById("root")?.childElementCount ?? 0) > 0);`,
           3000,
         ),
       ms,

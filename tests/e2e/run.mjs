@@ -139,11 +139,14 @@ try {
     expect(focused !== island, "the island took the focus when shown");
   });
 
-  await test("where the page declares no rectangle, clicks go through the island", async () => {
+  await test("the island's page takes the mouse on its card, and lets clicks through elsewhere", async () => {
+    // The first start's welcome card fills the top 180 pixels; below it the window is see-through.
     const rootWindow = desk.rootWindow();
-    await waitFor("the root window under the island", () => desk.windowUnderPointer(960, 100) === rootWindow);
-    await sleep(1000); // the page finishes booting before the picture
-    desk.screenshot(join(shots, "island-panel.png"));
+    await waitFor("the island under the card", () => desk.windowUnderPointer(960, 100) !== rootWindow);
+    await waitFor("the root window below the card", () => desk.windowUnderPointer(960, 300) === rootWindow);
+    await sleep(1000); // the page finishes its first frames before the pictures
+    desk.screenshot(join(shots, "desktop.png"));
+    desk.screenshot(join(shots, "island.png"), island);
   });
 
   await test("a termination signal hands over to the page, which saves the cat, then exits 0", async () => {
@@ -163,11 +166,21 @@ try {
   await test("the island page runs inside the Host and --autostart reaches boot", async () => {
     await probed.ready("island");
     expectEqual(
+      await probed.ask("island", `return document.body.classList.contains("browser");`),
+      false,
+      "the page thinks it runs in a browser",
+    );
+    expectEqual(
       sorted(await probed.invoke("island", "boot")),
       { autostarted: true, cursorPoll: true, version: "0.1.1" },
       "boot",
     );
   });
+
+  // From here on a quiet page of the application stands in for the island page in its window, so
+  // that the tests alone set the window mode and the rectangles.
+  await probed.navigate("island", "purrloft://app/album.html");
+  await probed.ready("island");
 
   await test("the island is sized per mode at the monitor's scale; screens are told in logical pixels", async () => {
     island = await waitFor("the island window", () => desk.windowNamed("Purrloft", probed.process.pid));
@@ -264,7 +277,7 @@ try {
        await new Promise((r) => setTimeout(r, 500));
        return [location.href, opened === null];`,
     );
-    expectEqual(where, ["purrloft://app/index.html", true], "the island page");
+    expectEqual(where, ["purrloft://app/album.html", true], "the page in the island's window");
     expectEqual(foreignRequests, before, "requests that reached the other server");
     expectEqual(desk.windowsNamed("elsewhere"), [], "a new window");
   });
@@ -329,9 +342,7 @@ try {
        return true;`,
     );
     expectEqual(await probed.exit(), 0, "exit status");
-    const store = desk.store() ?? {};
-    expectEqual(store.lateChange, 42, "the late change");
-    expect(typeof store["petLife.v1"]?.birth === "number", "the pet record");
+    expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
   });
 } finally {
   for (const host of hosts) host.kill();
