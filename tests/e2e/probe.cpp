@@ -23,8 +23,7 @@
 namespace {
 
 using json = nlohmann::json;
-using purrloft::GCharPtr;
-using purrloft::GErrorPtr;
+namespace glib = purrloft::glib;
 
 std::map<std::string, WebKitWebView*> views;
 std::string allowedUri;
@@ -56,12 +55,12 @@ void onScriptDone(GObject* source, GAsyncResult* result, gpointer data) {
     GError* raw = nullptr;
     JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source),
                                                                             result, &raw);
-    GErrorPtr error(raw);
+    glib::Error error(raw);
     if (!value) {
         answer({{"id", pending->id}, {"ok", false}, {"error", error ? error->message : "failed"}});
         return;
     }
-    GCharPtr text(jsc_value_to_json(value, 0));
+    glib::String text(jsc_value_to_json(value, 0));
     g_object_unref(value);
     json parsed = text ? json::parse(text.get(), nullptr, false) : json();
     if (parsed.is_discarded()) parsed = nullptr;
@@ -86,7 +85,7 @@ void handle(const std::string& line) {
     const std::string body = request.value("js", std::string());
     webkit_web_view_call_async_javascript_function(
         view->second, body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr,
-        "purrloft-probe", nullptr, onScriptDone, new Pending{id});
+        "purrloft-probe", nullptr, onScriptDone, std::make_unique<Pending>(Pending{id}).release());
 }
 
 gboolean onInput(GIOChannel* channel, GIOCondition condition, gpointer) {
@@ -97,7 +96,7 @@ gboolean onInput(GIOChannel* channel, GIOCondition condition, gpointer) {
         g_free(raw);
         return G_SOURCE_REMOVE;
     }
-    GCharPtr text(raw);
+    glib::String text(raw);
     handle(std::string(text.get(), length));
     return G_SOURCE_CONTINUE;
 }

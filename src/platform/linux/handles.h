@@ -1,41 +1,22 @@
 #pragma once
 
-// RAII holders for GLib/GTK objects and Xlib resources.
+// RAII holders for GTK windows and Xlib resources (GLib references: glib/refs.h).
 
 #include <X11/Xlib.h>
-#include <glib-object.h>
 #include <gtk/gtk.h>
 
 #include <memory>
 
+#include "glib/refs.h"
+
 namespace purrloft {
 
-struct GObjectUnref {
-    void operator()(void* p) const {
-        if (p) g_object_unref(p);
-    }
-};
-// Holds one strong reference (adopt a new one, or take one with g_object_ref first).
+// Takes a new reference to an object that someone else owns.
 template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
-
-template <typename T>
-GObjectPtr<T> retained(T* object) {
+glib::Ref<T> retained(T* object) {
     if (object) g_object_ref(object);
-    return GObjectPtr<T>(object);
+    return glib::Ref<T>(object);
 }
-
-struct GFreeDeleter {
-    void operator()(void* p) const { g_free(p); }
-};
-using GCharPtr = std::unique_ptr<char, GFreeDeleter>;
-
-struct GErrorDeleter {
-    void operator()(GError* e) const {
-        if (e) g_error_free(e);
-    }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
 
 // A top-level window: destroyed with its holder (GTK keeps its own reference until then).
 struct ToplevelDestroy {

@@ -19,7 +19,7 @@ void PendingReply::answer(const CommandOutcome& outcome) {
     if (!reply_) return;
     if (outcome.ok) {
         const std::string text = replyText(outcome.value);
-        GObjectPtr<JSCValue> value(jsc_value_new_string(context_.get(), text.c_str()));
+        glib::Ref<JSCValue> value(jsc_value_new_string(context_.get(), text.c_str()));
         webkit_script_message_reply_return_value(reply_, value.get());
     } else {
         webkit_script_message_reply_return_error_message(reply_, outcome.error.c_str());
@@ -45,11 +45,11 @@ PageView::PageView(std::string label, PageHost& host, WebKitWebContext* context,
     webkit_user_content_manager_add_script(content_.get(), bridge);
     webkit_user_script_unref(bridge);
 
-    GObjectPtr<WebKitSettings> settings(webkit_settings_new_with_settings(
+    glib::Ref<WebKitSettings> settings(webkit_settings_new_with_settings(
         "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
         "enable-page-cache", FALSE, "enable-back-forward-navigation-gestures", FALSE, nullptr));
     // Sounds play without a user gesture.
-    GObjectPtr<WebKitWebsitePolicies> policies(
+    glib::Ref<WebKitWebsitePolicies> policies(
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
     GtkWidget* widget =
         related
@@ -110,7 +110,7 @@ gboolean PageView::onMessage(WebKitUserContentManager*, JSCValue* value,
         pending->answer(CommandOutcome::failure("the Host refuses calls from this page"));
         return TRUE;
     }
-    GCharPtr text(jsc_value_to_string(value));
+    glib::String text(jsc_value_to_string(value));
     auto call = parseBridgeCall(text ? text.get() : "");
     if (!call) {
         pending->answer(CommandOutcome::failure("the message is not a command call"));

@@ -29,7 +29,7 @@ class PendingReply {
 
   private:
     WebKitScriptMessageReply* reply_;
-    GObjectPtr<JSCContext> context_;
+    glib::Ref<JSCContext> context_;
 };
 
 // What a page view asks of the shell.
@@ -82,8 +82,8 @@ class PageView {
 
     std::string label_;
     PageHost& host_;
-    GObjectPtr<WebKitUserContentManager> content_;
-    GObjectPtr<WebKitWebView> view_;
+    glib::Ref<WebKitUserContentManager> content_;
+    glib::Ref<WebKitWebView> view_;
     // The address of the document now shown: messages are judged by the document that sent
     // them, which stays current until the next one commits.
     std::string committedUri_;

@@ -21,8 +21,8 @@ GInputStream* streamOf(std::string bytes) {
 void finish(WebKitURISchemeRequest* request, guint status, const char* reason, std::string body,
             const char* mimeType, bool withPolicy) {
     const gint64 length = static_cast<gint64>(body.size());
-    GObjectPtr<GInputStream> stream(streamOf(std::move(body)));
-    GObjectPtr<WebKitURISchemeResponse> response(
+    glib::Ref<GInputStream> stream(streamOf(std::move(body)));
+    glib::Ref<WebKitURISchemeResponse> response(
         webkit_uri_scheme_response_new(stream.get(), length));
     webkit_uri_scheme_response_set_status(response.get(), status, reason);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);

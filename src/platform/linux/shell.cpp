@@ -68,8 +68,8 @@ class Shell : public PageHost {
     LinuxPlatform platform_;
     HostCore core_;
     CursorPoller poller_;
-    GObjectPtr<GApplication> app_;
-    GObjectPtr<WebKitWebContext> context_;
+    glib::Ref<GApplication> app_;
+    glib::Ref<WebKitWebContext> context_;
     bool primary_ = false;
     bool gtkReady_ = false;
     bool activated_ = false;
@@ -88,7 +88,7 @@ int Shell::run(const char* program) {
     // one only activates the first and ends.
     GError* raw = nullptr;
     if (!g_application_register(app_.get(), nullptr, &raw)) {
-        GErrorPtr error(raw);
+        glib::Error error(raw);
         fatal(error ? error->message : "the application could not be registered");
     }
     // Only the program's name: "--autostart" is the Host's, not GApplication's.
@@ -151,7 +151,7 @@ void Shell::setup() {
 void Shell::setWindowIcon() {
     auto icon = findAsset("/icon.png");
     if (!icon) return;
-    GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+    glib::Ref<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
     const auto* bytes = reinterpret_cast<const guchar*>(icon->body.data());
     if (gdk_pixbuf_loader_write(loader.get(), bytes, icon->body.size(), nullptr) &&
         gdk_pixbuf_loader_close(loader.get(), nullptr)) {

@@ -112,7 +112,7 @@ void ShellWindows::createPanels() {
     GtkSettings* settings = gtk_settings_get_default();
     if (settings) g_object_set(settings, "gtk-application-prefer-dark-theme", TRUE, nullptr);
     // The panels' colour shows before their page has painted.
-    GObjectPtr<GtkCssProvider> css(gtk_css_provider_new());
+    glib::Ref<GtkCssProvider> css(gtk_css_provider_new());
     gtk_css_provider_load_from_data(
         css.get(), "window.purrloft-panel { background-color: #1A1614; }", -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
