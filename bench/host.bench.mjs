@@ -7,8 +7,8 @@
 // Runs the test build of the Host (build/purrloft-probe: the program plus a door into its pages,
 // idle unless asked). Prints figures; never fails.
 import { spawn, spawnSync } from "node:child_process";
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { Desktop, Host, probe, root, sleep, waitFor } from "../tests/e2e/desktop.mjs";
 
 const option = (name, fallback) => {
@@ -103,7 +103,11 @@ try {
       `min ${Math.min(...startups).toFixed(0)} ms, max ${Math.max(...startups).toFixed(0)} ms`,
   );
 
-  const host = new Host(desk, probe);
+  // The rest runs as on any later day: a cat who has been through the welcome, started at login
+  // (so the island begins hidden in its strip).
+  mkdirSync(dirname(desk.storeFile), { recursive: true });
+  writeFileSync(desk.storeFile, JSON.stringify({ greetedOnce: true, onboardedV1: true }));
+  const host = new Host(desk, probe, ["--autostart"]);
   await host.ready("island");
   await host.ready("settings");
   await host.ready("album");
@@ -121,38 +125,59 @@ try {
     await during();
     const used = (cpuTicks(pids) - before) / ticksPerSecond;
     console.log(
-      `CPU over ${seconds} s, ${what}: ${used.toFixed(2)} s (${((used / seconds) * 100).toFixed(2)} % of one core)`,
+      `  ${what}: ${used.toFixed(2)} s of CPU in ${seconds} s (${((used / seconds) * 100).toFixed(1)} % of one core)`,
     );
   };
-
-  await host.invoke("island", "set_window_mode", { mode: "strip" });
-  desk.x("xdotool", "mousemove", "100", "700");
-  await cpu("island in strip mode, pointer still", () => sleep(seconds * 1000));
-
-  await host.invoke("island", "set_window_mode", { mode: "panel" });
-  await host.invoke("island", "set_hit_rects", { rects: [{ x: 0, y: 0, w: 720, h: 320 }] });
-  await host.ask(
-    "island",
-    `window.cursorCount = 0; await __purrloftHost.listen("cursor", () => cursorCount++); return true;`,
-  );
-  // One xdotool walks the pointer back and forth over the island at about 60 moves a second.
-  const script = join(desk.home, "moves.xdo");
-  const lines = [];
-  for (let i = 0; i < seconds * 60; i++) {
-    const phase = (i % 240) / 240;
-    const x = Math.round(620 + 680 * (phase < 0.5 ? phase * 2 : 2 - phase * 2));
-    lines.push(`mousemove ${x} ${80 + (i % 160)}`, "sleep 0.016");
-  }
-  writeFileSync(script, `${lines.join("\n")}\n`);
-  await cpu("panel mode, pointer moving over the island", async () => {
+  const countCursors = () =>
+    host.ask(
+      "island",
+      `window.cursorCount = 0; await __purrloftHost.listen("cursor", () => cursorCount++); return true;`,
+    );
+  const reportCursors = async () => {
+    const events = await host.ask("island", "return cursorCount;");
+    console.log(
+      `  cursor events the island received meanwhile: ${events} (${(events / seconds).toFixed(1)} a second)`,
+    );
+  };
+  // One xdotool walks the pointer back and forth along a band at about 60 moves a second.
+  const movePointer = async (fromX, toX, fromY, toY) => {
+    const script = join(desk.home, "moves.xdo");
+    const lines = [];
+    for (let i = 0; i < seconds * 60; i++) {
+      const phase = (i % 240) / 240;
+      const along = phase < 0.5 ? phase * 2 : 2 - phase * 2;
+      lines.push(
+        `mousemove ${Math.round(fromX + (toX - fromX) * along)} ${fromY + (i % (toY - fromY))}`,
+        "sleep 0.016",
+      );
+    }
+    writeFileSync(script, `${lines.join("\n")}\n`);
     const mover = spawn("xdotool", [script], { env: desk.env, stdio: "ignore" });
     await Promise.race([new Promise((done) => mover.on("exit", done)), sleep(seconds * 1000)]);
     mover.kill();
-  });
-  const events = await host.ask("island", "return cursorCount;");
-  console.log(
-    `cursor events received by the island while moving: ${events} (${(events / seconds).toFixed(1)} a second)`,
-  );
+  };
+  const island = await waitFor("the island window", () => desk.windowNamed("Purrloft", host.process.pid));
+
+  console.log("the whole program, the island page running as it does:");
+  desk.x("xdotool", "mousemove", "100", "700");
+  await waitFor("the island in its strip", () => desk.geometry(island).h === 24, 30000);
+  await cpu("island hidden in its strip, pointer still", () => sleep(seconds * 1000));
+  await countCursors();
+  await cpu("pointer moving over the top of the screen", () => movePointer(700, 1220, 0, 60));
+  await reportCursors();
+
+  console.log("the shell alone, a quiet page of the application in the island's window:");
+  await host.navigate("island", "purrloft://app/album.html");
+  await host.ready("island");
+  await host.invoke("island", "set_window_mode", { mode: "strip" });
+  desk.x("xdotool", "mousemove", "100", "700");
+  await sleep(1000);
+  await cpu("strip mode, pointer still", () => sleep(seconds * 1000));
+  await host.invoke("island", "set_window_mode", { mode: "panel" });
+  await host.invoke("island", "set_hit_rects", { rects: [{ x: 0, y: 0, w: 720, h: 320 }] });
+  await countCursors();
+  await cpu("panel mode, pointer moving over the island", () => movePointer(620, 1300, 80, 240));
+  await reportCursors();
 
   host.kill("SIGTERM");
   await host.exit(10000);
