@@ -1,6 +1,7 @@
 // A development page showing the scenery in every look: the sky, both windows, New Year's Eve, the
 // garden and the cat's house, so that a person can review it at a glance. Not part of the shipped
-// pages. Query: only=sky|windows|fireworks|garden|seasons|house, month=1..12, live=1 to animate.
+// pages. Query: only=sky,windows,fireworks,garden,seasons,house (any of them), month=1..12, live=1
+// to animate.
 import { breeds } from "../shared/breeds";
 import { drawCat, poses } from "../shared/painter";
 import { lightningFlash, timesOfDay, weatherKinds, type Look } from "../shared/sky";
@@ -231,7 +232,7 @@ function houseSheet(): HTMLElement {
 function render(): void {
   const root = document.getElementById("scenery");
   if (!root) return;
-  const only = params.get("only");
+  const only = params.get("only")?.split(",");
   const sheets: Record<string, () => HTMLElement> = {
     sky: () => lookGrid("Sky", (look) => canvas(200, 110, (ctx, t) => drawSky(ctx, look, t, 200, 110))),
     windows: () => {
@@ -254,7 +255,7 @@ function render(): void {
     house: houseSheet,
   };
   for (const [name, make] of Object.entries(sheets)) {
-    if (!only || only === name) root.append(make());
+    if (!only || only.includes(name)) root.append(make());
   }
   draw(0);
   if (params.get("live") === "1") {
