@@ -39,6 +39,33 @@ export interface GlowingDisc {
   glow?: number;
 }
 
+// Every glow of one colour, size and device scale is the same picture: it goes through the filter
+// shim once and is then only stamped, which keeps a frame of fireflies cheap. A cache of pictures,
+// not state: what is drawn depends on the arguments alone.
+const sprites = new Map<string, { canvas: HTMLCanvasElement; reach: number }>();
+const MAX_SPRITES = 48;
+
+function glowSprite(colour: string, d: number, sigma: number, scale: number) {
+  const key = `${colour} ${d.toFixed(3)} ${sigma.toFixed(3)} ${scale.toFixed(3)}`;
+  let sprite = sprites.get(key);
+  if (sprite) return sprite;
+  const reach = d / 2 + 3 * sigma + 1;
+  const canvas = document.createElement("canvas");
+  canvas.width = canvas.height = Math.max(1, Math.ceil(2 * reach * scale));
+  const c = canvas.getContext("2d");
+  if (c) {
+    c.scale(canvas.width / (2 * reach), canvas.height / (2 * reach));
+    c.translate(reach, reach);
+    drawFiltered(c, blur(sigma), { x: -reach, y: -reach, w: 2 * reach, h: 2 * reach }, (target) => {
+      fillDisc(target, 0, 0, d, colour);
+    });
+  }
+  if (sprites.size >= MAX_SPRITES) sprites.clear();
+  sprite = { canvas, reach };
+  sprites.set(key, sprite);
+  return sprite;
+}
+
 /**
  * Discs with a glow: the glow is what a canvas shadow of the given colour and blur would paint, made
  * through the filter shim so that every engine draws it, and in drawing units like everything else.
@@ -50,36 +77,19 @@ export function glowingDiscs(
   glowColour: string,
   blurAmount: number,
 ): void {
-  const visible = discs.filter((g) => g.alpha > 0.001);
-  if (visible.length === 0) return;
+  const m = ctx.getTransform();
+  const scale = Math.sqrt(Math.abs(m.a * m.d - m.b * m.c));
   // A shadow's blur is twice the deviation of its Gaussian.
   const sigma = blurAmount / 2;
-  const reach = Math.max(...visible.map((g) => g.d / 2)) + 3 * sigma;
-  const xs = visible.map((g) => g.x);
-  const ys = visible.map((g) => g.y);
-  const bounds = {
-    x: Math.min(...xs) - reach,
-    y: Math.min(...ys) - reach,
-    w: Math.max(...xs) - Math.min(...xs) + 2 * reach,
-    h: Math.max(...ys) - Math.min(...ys) + 2 * reach,
-  };
-  drawFiltered(ctx, blur(sigma), bounds, (c) => {
-    c.fillStyle = glowColour;
-    for (const g of visible) {
-      c.globalAlpha = g.alpha * (g.glow ?? 1);
-      c.beginPath();
-      addDisc(c, g.x, g.y, g.d);
-      c.fill();
-    }
-  });
   ctx.save();
-  ctx.fillStyle = colour;
   const base = ctx.globalAlpha;
-  for (const g of visible) {
+  for (const g of discs) {
+    if (g.alpha <= 0.001) continue;
+    const { canvas, reach } = glowSprite(glowColour, g.d, sigma, scale);
+    ctx.globalAlpha = base * g.alpha * (g.glow ?? 1);
+    ctx.drawImage(canvas, g.x - reach, g.y - reach, 2 * reach, 2 * reach);
     ctx.globalAlpha = base * g.alpha;
-    ctx.beginPath();
-    addDisc(ctx, g.x, g.y, g.d);
-    ctx.fill();
+    fillDisc(ctx, g.x, g.y, g.d, colour);
   }
   ctx.restore();
 }
