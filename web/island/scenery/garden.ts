@@ -40,29 +40,38 @@ function drawFence(ctx: Ctx, mood: GardenMood, w: number, G: number, s: number):
   ctx.fillStyle = rail;
   ctx.fillRect(from, top + 7 * s, w - from, 3 * s);
   ctx.fillRect(from, top + 18 * s, w - from, 3 * s);
-  for (let x = from; x < w; x += 11 * s) {
-    ctx.beginPath();
+  const pickets: number[] = [];
+  for (let x = from; x < w; x += 11 * s) pickets.push(x);
+  // Each kind of piece is one path, filled once for the whole fence.
+  ctx.beginPath();
+  for (const x of pickets) {
     ctx.moveTo(x, G);
     ctx.lineTo(x, top + 3 * s);
     ctx.lineTo(x + 3.5 * s, top);
     ctx.lineTo(x + 7 * s, top + 3 * s);
     ctx.lineTo(x + 7 * s, G);
     ctx.closePath();
-    ctx.fillStyle = plank;
-    ctx.fill();
-    // The shaded right edge follows the slope of the point.
-    ctx.beginPath();
+  }
+  ctx.fillStyle = plank;
+  ctx.fill();
+  // The shaded right edge follows the slope of the point.
+  ctx.beginPath();
+  for (const x of pickets) {
     ctx.moveTo(x + 5.5 * s, top + (3 * s * 2) / 3.5);
     ctx.lineTo(x + 7 * s, top + 3 * s);
     ctx.lineTo(x + 7 * s, G);
     ctx.lineTo(x + 5.5 * s, G);
     ctx.closePath();
-    withAlpha(ctx, 0.6, () => {
-      ctx.fillStyle = rail;
-      ctx.fill();
-    });
-    if (mood.snowy) fillOval(ctx, x - 0.5 * s, top - 1.5 * s, 8 * s, 4 * s, "#FFFFFF");
   }
+  withAlpha(ctx, 0.6, () => {
+    ctx.fillStyle = rail;
+    ctx.fill();
+  });
+  if (!mood.snowy) return;
+  ctx.beginPath();
+  for (const x of pickets) ctx.ellipse(x + 3.5 * s, top + 0.5 * s, 4 * s, 2 * s, 0, 0, Math.PI * 2);
+  ctx.fillStyle = "#FFFFFF";
+  ctx.fill();
 }
 
 const petals = ["#F4A7B4", "#FFFFFF", "#FFD27A", "#C9B6F0"] as const;
@@ -86,24 +95,34 @@ function drawGrass(ctx: Ctx, mood: GardenMood, t: number, w: number, G: number, 
 function drawFlowers(ctx: Ctx, mood: GardenMood, w: number, h: number, G: number, s: number): void {
   const depth = h - G;
   const count = Math.floor(w / (26 * s));
+  const spots: [number, number][] = [];
   for (let j = 0; j < count; j++) {
     const x = (((61 * j + 17) % 100) / 100) * w;
     const y = G + 5 * s + (((23 * j) % 19) / 19) * Math.max(4 * s, depth - 12 * s);
-    if (y > h - 3 * s) continue;
-    withAlpha(ctx, mood.night ? 0.5 : 1, () => {
+    spots.push([x, y]);
+  }
+  const shown = (j: number) => (spots[j]?.[1] ?? h) <= h - 3 * s;
+  // Petals one path per colour, then every centre: a handful of fills for the whole lawn.
+  withAlpha(ctx, mood.night ? 0.5 : 1, () => {
+    petals.forEach((colour, c) => {
       ctx.beginPath();
-      for (let k = 0; k < 5; k++) {
-        const a = -Math.PI / 2 + (k * 2 * Math.PI) / 5;
-        addDisc(ctx, x + Math.cos(a) * 1.6 * s, y + Math.sin(a) * 1.6 * s, 2.4 * s);
-      }
-      ctx.fillStyle = petals[j % petals.length] ?? "#FFFFFF";
+      spots.forEach(([x, y], j) => {
+        if (j % petals.length !== c || !shown(j)) return;
+        for (let k = 0; k < 5; k++) {
+          const a = -Math.PI / 2 + (k * 2 * Math.PI) / 5;
+          addDisc(ctx, x + Math.cos(a) * 1.6 * s, y + Math.sin(a) * 1.6 * s, 2.4 * s);
+        }
+      });
+      ctx.fillStyle = colour;
       ctx.fill();
     });
-    ctx.beginPath();
-    addDisc(ctx, x, y, 1.8 * s);
-    ctx.fillStyle = "#E7B15A";
-    ctx.fill();
-  }
+  });
+  ctx.beginPath();
+  spots.forEach(([x, y], j) => {
+    if (shown(j)) addDisc(ctx, x, y, 1.8 * s);
+  });
+  ctx.fillStyle = "#E7B15A";
+  ctx.fill();
 }
 
 function drawPuddles(ctx: Ctx, t: number, w: number, h: number, G: number, s: number): void {
