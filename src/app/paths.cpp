@@ -63,6 +63,15 @@ Paths Paths::fromEnvironment(const std::function<std::optional<std::string>(cons
     return p;
 }
 
+std::optional<fs::path> runtimeFolder(
+    const std::function<std::optional<std::string>(const char*)>& getenv) {
+    auto get = getenv ? getenv : std::function<std::optional<std::string>(const char*)>(realGetenv);
+    if (auto runtime = absoluteVar(get, "XDG_RUNTIME_DIR")) return *runtime / "Zibbo";
+    if (auto cache = absoluteVar(get, "XDG_CACHE_HOME")) return *cache / "Zibbo";
+    if (auto home = absoluteVar(get, "HOME")) return *home / ".cache" / "Zibbo";
+    return std::nullopt;
+}
+
 Paths Paths::inFolder(const fs::path& appDir, const fs::path& logDir) {
     Paths p;
     p.appDir = appDir;

@@ -28,6 +28,12 @@ struct Paths {
     static Paths inFolder(const std::filesystem::path& appDir, const std::filesystem::path& logDir);
 };
 
+// A private per-user folder for short-lived files (the keyboard note, the tray's icon):
+// $XDG_RUNTIME_DIR/Zibbo, else $XDG_CACHE_HOME/Zibbo, else ~/.cache/Zibbo; nullopt without any.
+// Not created here: each user makes it private before writing.
+std::optional<std::filesystem::path> runtimeFolder(
+    const std::function<std::optional<std::string>(const char*)>& getenv = {});
+
 // Creates the folders the paths need (private, 0700); errors are ignored (each user of a path
 // copes with a missing folder on its own).
 void createFolders(const Paths& paths);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -129,6 +130,13 @@ bool writeFileAtomically(const fs::path& path, const fs::path& tmp, std::string_
     }
     syncDir(path.parent_path());
     return true;
+}
+
+fs::path temporarySibling(const fs::path& target) {
+    static std::atomic<unsigned long> counter{0};
+    return target.parent_path() /
+           ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+            std::to_string(counter.fetch_add(1)) + ".tmp");
 }
 
 long long unixSeconds() {

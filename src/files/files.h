@@ -29,6 +29,10 @@ std::optional<std::string> readFile(const fs::path& path, bool* missing = nullpt
 bool writeFileAtomically(const fs::path& path, const fs::path& tmp, std::string_view bytes,
                          std::string* error = nullptr);
 
+// A temporary name beside `target`, unique within this process and across processes:
+// "." + its file name + "." + process id + "." + a counter + ".tmp".
+fs::path temporarySibling(const fs::path& target);
+
 // Flushes a folder's entries (after a rename or an unlink in it) to disk. Errors are ignored.
 void syncDir(const fs::path& dir);
 

@@ -127,6 +127,15 @@ TEST(Paths, WithoutAHome) {
     EXPECT_EQ(p.logFile, fs::path("/t/Zibbo-" + std::to_string(::getuid()) + "/zibbo.log"));
 }
 
+TEST(Paths, RuntimeFolderFollowsTheEnvironment) {
+    EXPECT_EQ(runtimeFolder(env({{"XDG_RUNTIME_DIR", "/run/user/7"}, {"HOME", "/home/u"}})),
+              fs::path("/run/user/7/Zibbo"));
+    EXPECT_EQ(runtimeFolder(env({{"XDG_RUNTIME_DIR", "relative"}, {"XDG_CACHE_HOME", "/c"}})),
+              fs::path("/c/Zibbo"));
+    EXPECT_EQ(runtimeFolder(env({{"HOME", "/home/u"}})), fs::path("/home/u/.cache/Zibbo"));
+    EXPECT_EQ(runtimeFolder(env({})), std::nullopt);
+}
+
 TEST(Paths, TheLogMayHaveAHomeWhileTheStoreHasADataFolder) {
     Paths p = Paths::fromEnvironment(env({{"XDG_DATA_HOME", "/d"}}));
     EXPECT_EQ(p.storeFile, fs::path("/d/Zibbo/zibbo.json"));

@@ -1,0 +1,48 @@
+#pragma once
+
+// The tray icon: a StatusNotifierItem through Ayatana AppIndicator that shows a TrayMenu. The menu
+// and its meaning are built elsewhere (tray_menu.h); this only draws them and reports choices.
+// Where the desktop has no tray the icon simply does not show and the program runs on.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tray/tray_menu.h"
+
+namespace purrloft {
+
+class TrayIcon {
+  public:
+    // Called on the main thread with the id of the chosen item ("open" also for a middle click
+    // on the icon, the click the tray protocol hands to applications).
+    using Chosen = std::function<void(const std::string& id)>;
+
+    // On the main thread, after gtk_init. The icon's PNG bytes are kept in `folder` (created
+    // private) for the tray host to read. Shows the menu of the default TrayState. Null, with
+    // `error` saying why, when the icon cannot be made.
+    static std::unique_ptr<TrayIcon> create(std::string_view iconPng,
+                                            const std::filesystem::path& folder, Chosen chosen,
+                                            std::string* error = nullptr);
+    ~TrayIcon();  // on the main thread
+
+    // Any thread: the menu and the tooltip are replaced on the main thread.
+    void show(TrayMenu menu);
+
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
+
+    struct State;
+    class Key {
+        friend class TrayIcon;
+        Key() = default;
+    };
+    TrayIcon(Key, std::shared_ptr<State> state);  // through create()
+
+  private:
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace purrloft
