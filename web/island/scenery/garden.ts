@@ -21,7 +21,7 @@ function drawHills(ctx: Ctx, mood: GardenMood, w: number, G: number, s: number):
     ctx.lineTo(0, base);
     for (let j = 0; j < humps; j++) {
       const rise = height * s * (0.35 + (0.25 * ((7 * j + 3 * L) % 3)) / 2);
-      // A quadratic's middle lies halfway to its control point.
+      // A quadratic's middle lies halfway to its control point, which so stands twice as high.
       ctx.quadraticCurveTo((j + 0.5) * span, base - 2 * rise, (j + 1) * span, base);
     }
     ctx.lineTo(w, G);

@@ -1,7 +1,7 @@
 // The sky by time of day and weather: gradient, stars, sun or moon, drifting clouds, rain or snow,
 // lightning and, behind glass, drops running down the pane.
 import { isWet, lightningFlash, type Look, type TimeOfDay, type WeatherKind } from "../../shared/sky";
-import { pillPath, withAlpha } from "../../shared/painter/draw";
+import { pillPath, vGradient, withAlpha } from "../../shared/painter/draw";
 import { addDisc, fillDisc, glowingDiscs, wrap, type Ctx } from "./common";
 import { drawGlassDrops, drawRainStreaks, drawSkySnow } from "./weather";
 
@@ -159,11 +159,7 @@ export function drawSky(
   ctx.beginPath();
   ctx.rect(0, 0, w, h);
   ctx.clip();
-  const [top, bottom] = skyColours(look);
-  const gradient = ctx.createLinearGradient(0, 0, 0, h);
-  gradient.addColorStop(0, top);
-  gradient.addColorStop(1, bottom);
-  ctx.fillStyle = gradient;
+  ctx.fillStyle = vGradient(ctx, 0, h, ...skyColours(look));
   ctx.fillRect(0, 0, w, h);
   if (look.time === "night") drawStars(ctx, look, t, w, h);
   drawSunOrMoon(ctx, look, w, h);

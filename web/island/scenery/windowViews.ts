@@ -10,15 +10,16 @@ import { drawGlassDrops } from "./weather";
 const CURTAIN = "#C46B78";
 
 function drawBird(ctx: Ctx, t: number, w: number, h: number): void {
-  const u = wrap(t, 11) / 11;
-  const x = u * (w + 30) - 15 - 3;
-  const y = 0.3 * h + 3 * Math.sin(1.7 * t) - 1.5;
+  const x = (wrap(t, 11) / 11) * (w + 30) - 15;
+  const y = 0.3 * h + 3 * Math.sin(1.7 * t);
+  // The body, between two wings whose tips beat up and down.
+  const [bx, by] = [x - 3, y - 1.5];
   const tip = Math.sin(14 * t) > 0 ? -1.5 : 1;
   ctx.save();
   ctx.beginPath();
-  ctx.moveTo(x - 3, y + tip);
-  ctx.lineTo(x, y);
-  ctx.lineTo(x + 3, y + tip);
+  ctx.moveTo(bx - 3, by + tip);
+  ctx.lineTo(bx, by);
+  ctx.lineTo(bx + 3, by + tip);
   ctx.strokeStyle = "#2C2622";
   ctx.lineWidth = 0.9;
   ctx.lineCap = "round";
@@ -79,7 +80,7 @@ function drawSashFrame(ctx: Ctx, y: number): void {
   ctx.fillRect(-0.75, y - 9, 1.5, 18);
 }
 
-/** A curtain hanging from its top centre: square at the rod, rounded at the hem. */
+/** A curtain below its hanging point: square at the rod, rounded at the hem. */
 function curtainPath(ctx: Ctx, x: number, w: number, h: number, radius: number): void {
   const r = Math.min(radius, w / 2, h);
   ctx.beginPath();
@@ -91,7 +92,7 @@ function curtainPath(ctx: Ctx, x: number, w: number, h: number, radius: number):
 }
 
 /**
- * The bedroom's sash window, in units centred on the window (60 × 44 with curtains, rod and sill);
+ * The bedroom's sash window, in units centred on the window (its frame is 60 × 44);
  * `openness` from 0 (shut) to 1 raises the lower sash.
  */
 export function drawBedroomWindow(ctx: Ctx, look: Look, t: number, openness: number): void {
