@@ -15,7 +15,7 @@ test("the scenery checks pass in Chromium", async ({ page }) => {
     () => (window as { __purrloftResult?: Promise<unknown> }).__purrloftResult,
   )) as Report;
   expect(report.results.filter((r) => !r.ok)).toEqual([]);
-  expect(report.passed).toBeGreaterThanOrEqual(13);
+  expect(report.passed).toBeGreaterThanOrEqual(14);
 });
 
 test.describe("the scenery gallery", () => {

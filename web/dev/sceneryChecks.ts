@@ -258,15 +258,24 @@ function crownPoint(t: number, dx: number, dy: number, i: number): [number, numb
 
 const inMonth = (month: number) => new Date(2025, month - 1, 12, 13, 0, 25).getTime() / 1000;
 const white: Rgb = [255, 255, 255];
-const lawnTop = (weather: string) =>
-  weather === "snow" ? "#F4F7FB" : weather === "rain" ? "#5E9157" : "#7DBA6A";
-const lawnBottom = (weather: string) =>
-  weather === "snow" ? "#DCE4EE" : weather === "rain" ? "#4A7A46" : "#5E9E57";
+const isWetWeather = (weather: string) => weather === "rain" || weather === "storm";
+
+/** The lawn's gradient colour at pixel row y. */
+function lawnAt(weather: string, y: number): Rgb {
+  const [top, bottom] =
+    weather === "snow"
+      ? ["#F4F7FB", "#DCE4EE"]
+      : isWetWeather(weather)
+        ? ["#5E9157", "#4A7A46"]
+        : ["#7DBA6A", "#5E9E57"];
+  return gradientAt(top, bottom, G - 2 * S, G_H, y);
+}
 
 const gardenChecks: Check[] = [
   [
     "the tree is green in summer, orange in October and November, capped with snow in snow",
     () => {
+      // Month, weather, the crown's darkest shade, and what lies on top of the crown.
       const cases: [string, number, Look["weather"], string, Rgb][] = [
         ["July", 7, "clear", "#3F8A4A", rgbOf("#3F8A4A")],
         ["October", 10, "clear", "#C9783A", rgbOf("#C9783A")],
@@ -312,18 +321,40 @@ const gardenChecks: Check[] = [
       problems(
         ...(["clear", "rain", "snow"] as const).map((weather) => {
           const ctx = backdrop({ time: "afternoon", weather }, T0);
-          const bottom = gradientAt(lawnTop(weather), lawnBottom(weather), G - 2 * S, G_H, G_H - 1);
           const notWhite = countPixels(
             ctx,
             (p, _x, y) => y >= G + 4 * S && Math.min(p[0], p[1], p[2]) <= 200,
           );
           const whiteAsSnow = weather === "snow" ? notWhite === 0 : notWhite > 1000;
           return problems(
-            expectRgb(`${weather} lawn`, pixelAt(ctx, G_W / 2, G_H - 1), bottom, 2),
+            expectRgb(`${weather} lawn`, pixelAt(ctx, G_W / 2, G_H - 1), lawnAt(weather, G_H - 1), 2),
             whiteAsSnow ? null : `${weather}: ${notWhite} pixels of the lawn are not snow-white`,
           );
         }),
       ),
+  ],
+  [
+    "leaves fall green in summer and orange in October; none fall in snow",
+    () => {
+      const summer = ["#62B05E", "#7DC46F", "#4E9A55", "#C9D86A"].map(rgbOf);
+      const autumn = ["#E0953F", "#F2B24E", "#C9783A", "#F7CF6A"].map(rgbOf);
+      // The weather alone, on a clear canvas: leaves, snowflakes and butterflies are all there is.
+      const layer = (month: number, weather: Look["weather"]) => {
+        const ctx = makeCanvas(G_W, G_H);
+        drawGardenWeather(ctx, { time: "day", weather }, inMonth(month), G_W, G_H, G, S, 0);
+        return ctx;
+      };
+      const leaves = (ctx: CanvasRenderingContext2D, colours: Rgb[]) =>
+        countPixels(ctx, (p) => p[3] > 250 && colours.some((c) => near(p, c, 4)));
+      const [july, october] = [layer(7, "clear"), layer(10, "clear")];
+      const [julyGreen, julyOrange] = [leaves(july, summer), leaves(july, autumn)];
+      const [octoberOrange, octoberGreen] = [leaves(october, autumn), leaves(october, summer)];
+      const inSnow = countPixels(layer(10, "snow"), (p) => p[3] > 30 && Math.min(p[0], p[1], p[2]) < 240);
+      return julyGreen > 10 && julyOrange === 0 && octoberOrange > 10 && octoberGreen === 0 && inSnow === 0
+        ? null
+        : `leaf pixels in July ${julyGreen} green, ${julyOrange} orange; in October ${octoberOrange} ` +
+            `orange, ${octoberGreen} green; ${inSnow} pixels other than snow in snow`;
+    },
   ],
   [
     "puddles lie on the lawn only in rain or storm",
@@ -331,11 +362,8 @@ const gardenChecks: Check[] = [
       const [x, y] = [0.58 * G_W, G + 8 * S + (1 / 3) * Math.max(0, G_H - G - 16 * S)];
       return problems(
         ...weatherKinds.map((weather) => {
-          const lawn = gradientAt(lawnTop(weather), lawnBottom(weather), G - 2 * S, G_H, Math.floor(y));
-          const wet = weather === "rain" || weather === "storm";
-          const expected = wet
-            ? mix(rgbOf("#7E9BB5"), gradientAt("#5E9157", "#4A7A46", G - 2 * S, G_H, Math.floor(y)), 0.75)
-            : lawn;
+          const lawn = lawnAt(weather, Math.floor(y));
+          const expected = isWetWeather(weather) ? mix(rgbOf("#7E9BB5"), lawn, 0.75) : lawn;
           return expectRgb(weather, pixelAt(backdrop({ time: "day", weather }, T0), x, y), expected, 3);
         }),
       );
