@@ -4,7 +4,7 @@
 // to animate.
 import { breeds } from "../shared/breeds";
 import { drawCat, poses } from "../shared/painter";
-import { lightningFlash, timesOfDay, weatherKinds, type Look } from "../shared/sky";
+import { GardenMood, lightningFlash, timesOfDay, weatherKinds, type Look } from "../shared/sky";
 import {
   drawBedroomWindow,
   drawGardenBackdrop,
@@ -112,29 +112,28 @@ function garden(look: Look, t0 = start): HTMLCanvasElement {
     STAGE_W,
     STAGE_H,
     (ctx, t) => {
+      const mood = new GardenMood(look);
       drawGardenBackdrop(ctx, look, t, STAGE_W, STAGE_H, FLOOR, SCALE);
       const [hx, hy] = [0.8 * STAGE_W - HOUSE_W / 2, FLOOR + 2 - 50 * SCALE];
-      const shelter = look.weather === "rain" || look.weather === "storm" || look.weather === "snow";
-      ctx.save();
-      ctx.translate(hx, hy);
-      ctx.scale(SCALE, SCALE);
-      drawGardenHouse(ctx, "whole", look.weather === "snow");
-      ctx.restore();
-      const catScale = 1.25;
-      const cat = { coat, pose: poses.sit, face: { expression: "content" as const } };
-      if (shelter) {
-        const spot = houseShelterPoint(hx, hy, HOUSE_W, catScale);
-        ctx.save();
-        ctx.clip(houseDoorway(hx, hy, HOUSE_W));
-        drawCat(ctx, { ...cat, x: spot.x, y: spot.y, scale: catScale, facingRight: false });
-        ctx.restore();
+      const house = (part: "whole" | "front") => {
         ctx.save();
         ctx.translate(hx, hy);
         ctx.scale(SCALE, SCALE);
-        drawGardenHouse(ctx, "front", look.weather === "snow");
+        drawGardenHouse(ctx, part, mood.snowy);
         ctx.restore();
+      };
+      house("whole");
+      const catScale = 1.25;
+      const cat = { coat, pose: poses.sit, face: { expression: "content" as const }, scale: catScale };
+      if (mood.shelter) {
+        const spot = houseShelterPoint(hx, hy, HOUSE_W, catScale);
+        ctx.save();
+        ctx.clip(houseDoorway(hx, hy, HOUSE_W));
+        drawCat(ctx, { ...cat, x: spot.x, y: spot.y, facingRight: false });
+        ctx.restore();
+        house("front");
       } else {
-        drawCat(ctx, { ...cat, x: 0.46 * STAGE_W, y: FLOOR + 2 - 15 * catScale, scale: catScale });
+        drawCat(ctx, { ...cat, x: 0.46 * STAGE_W, y: FLOOR + 2 - 15 * catScale });
       }
       const flash = look.weather === "storm" ? lightningFlash(t) : 0;
       drawGardenWeather(ctx, look, t, STAGE_W, STAGE_H, FLOOR, SCALE, flash);
