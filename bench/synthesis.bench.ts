@@ -71,7 +71,7 @@ export async function measure(synthUrl: string): Promise<Timing[]> {
 
 test("synthesis time of each generator in Chromium", async ({ page, browser }) => {
   test.setTimeout(120_000);
-  await page.goto(`${devOrigin}/index.html`);
+  await page.goto(`${devOrigin}/dev/canvas.html`);
   const timings = await page.evaluate(
     async ([source, url]) => {
       const run = new Function(`return (${source});`)() as (url: string) => Promise<Timing[]>;

@@ -351,8 +351,9 @@ test.describe("the development gallery", () => {
       await testInfo.attach(`gallery-${name}`, { path, contentType: "image/png" });
     }
     await page.goto(`${devOrigin}/dev/gallery.html`);
-    // Ten breeds: 15 heads, 10 whole cats and 12 expressions each.
-    await expect(page.locator("canvas")).toHaveCount(10 * (15 + 10 + 12));
+    // Ten breeds: 15 heads, 10 whole cats and 12 expressions each; then the outfits sheet, 44 rows
+    // of eight pictures.
+    await expect(page.locator("canvas")).toHaveCount(10 * (15 + 10 + 12) + 44 * 8);
     expect(errors).toEqual([]);
   });
 });

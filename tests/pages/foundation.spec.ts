@@ -14,7 +14,6 @@ async function useModule<T>(page: Page, path: string, body: (module: Record<stri
 
 test.describe("built pages", () => {
   for (const [path, heading] of [
-    ["/index.html", "Purrloft"],
     ["/settings.html", "Settings"],
     ["/album.html", "Album"],
   ] as const) {
@@ -31,7 +30,7 @@ test.describe("built pages", () => {
   }
 
   test("the pet's name from the store is shown as text, never as markup", async ({ page }) => {
-    await page.goto("/index.html");
+    await page.goto("/settings.html");
     await page.evaluate(() =>
       localStorage.setItem("zibbo.store.v1", JSON.stringify({ petName: "<img src=x onerror=alert(1)>" })),
     );
@@ -43,7 +42,7 @@ test.describe("built pages", () => {
 
 test.describe("outside the Host, in a real browser", () => {
   test.beforeEach(async ({ page }) => {
-    await page.goto(`${devOrigin}/index.html`);
+    await page.goto(`${devOrigin}/dev/canvas.html`);
   });
 
   test("the store survives a reload through local storage", async ({ page }) => {

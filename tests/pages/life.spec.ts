@@ -45,7 +45,7 @@ function storedPet(page: Page): Promise<Record<string, unknown> | undefined> {
 }
 
 test("a stored cat is read, caught up over its time away and saved back", async ({ page }) => {
-  await page.goto(`${devOrigin}/index.html`);
+  await page.goto(`${devOrigin}/dev/canvas.html`);
   // A slow drain keeps every value clear of its bounds: seven days awake take hunger from 0 to 50.
   const entries = {
     statDrainSeconds: 14 * day,

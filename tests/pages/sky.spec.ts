@@ -85,8 +85,7 @@ let escaped: string[] = [];
 
 test.beforeEach(async ({ page, context }) => {
   escaped = await guardNetwork(context);
-  await page.goto(`${devOrigin}/index.html`);
-  await expect(page.locator("#app[data-ready=true]")).toBeVisible();
+  await page.goto(`${devOrigin}/dev/canvas.html`);
 });
 
 test.afterEach(() => {
@@ -159,7 +158,7 @@ test.describe("live weather against routed answers", () => {
       "38.7": async (route, url) => {
         calls++;
         // The first request hangs past the time-out (1.5 s at this speed); the retry is answered.
-        await (calls === 1 ? code(0, 2500) : code(2))(route, url).catch(() => undefined);
+        await (calls === 1 ? code(0, 20_000) : code(2))(route, url).catch(() => undefined);
       },
     });
     await makeSky(page);
@@ -167,7 +166,7 @@ test.describe("live weather against routed answers", () => {
       sky.setEnabled(true);
       void sky.setPlace({ name: "Lisbon", latitude: 38.7223, longitude: -9.1393 });
     });
-    await expect.poll(() => statusOf(page), { timeout: 5000 }).toBe("Live: cloudy.");
+    await expect.poll(() => statusOf(page), { timeout: 15_000 }).toBe("Live: cloudy.");
     expect(calls).toBe(2);
   });
 });

@@ -39,7 +39,7 @@ interface Player {
 
 test("the page's player preloads and decodes every recording served", async ({ page }) => {
   const errors = collectErrors(page);
-  await page.goto(`${devOrigin}/index.html`);
+  await page.goto(`${devOrigin}/dev/canvas.html`);
   // Browsers start audio only after a gesture; the island resumes on every pointer press.
   await page.mouse.click(5, 5);
   const loaded = await useModule(page, "/shared/sounds/index.ts", async (m) => {
@@ -66,7 +66,7 @@ test("every sound id sounds, and the cat's voices at every stage's pitch", async
   // Some forty players each synthesize and render on the page's one thread.
   test.slow();
   const errors = collectErrors(page);
-  await page.goto(`${devOrigin}/index.html`);
+  await page.goto(`${devOrigin}/dev/canvas.html`);
   const peaks = await useModule(page, "/shared/sounds/player.ts", async (m) => {
     const { soundIds, soundSpecs } = (await import("/shared/sounds/catalog.ts" as string)) as {
       soundIds: string[];
@@ -114,7 +114,7 @@ test("a page without an audio facility stays silent without errors", async ({ pa
     delete scope.AudioContext;
     delete scope.webkitAudioContext;
   });
-  await page.goto(`${devOrigin}/index.html`);
+  await page.goto(`${devOrigin}/dev/canvas.html`);
   const context = await useModule(page, "/shared/sounds/index.ts", async (m) => {
     const sounds = m.sounds as Player;
     const ids = m.soundIds as string[];

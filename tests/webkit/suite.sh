@@ -12,8 +12,10 @@ origin="http://127.0.0.1:$port"
 # {ok} for one check. Those after a "|" are also pictured for a person, under test-results/webkit/.
 pages=(
   /dev/checks.html
+  "/dev/island.html|island.png"
   "/dev/gallery.html?only=heads|gallery-heads.png"
   "/dev/gallery.html?only=poses|gallery-poses.png"
+  "/dev/gallery.html?only=outfits|gallery-outfits.png"
   /dev/sceneryChecks.html
   "/dev/scenery.html?only=sky,fireworks,house|scenery-sky.png"
   "/dev/scenery.html?only=windows|scenery-windows.png"

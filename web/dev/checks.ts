@@ -12,6 +12,7 @@ import {
   type CanvasFilter,
 } from "../shared/canvasFilter";
 import { drawCat, poses } from "../shared/painter";
+import { outfitChecks } from "./outfitChecks";
 import { distance, hashPixels, headAt, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 
 export interface CheckResult {
@@ -236,7 +237,7 @@ export function engineName(): string {
 }
 
 export function runChecks(): CheckReport {
-  return runCheckList([...filterChecks, ...coatChecks, ...purityChecks]);
+  return runCheckList([...filterChecks, ...coatChecks, ...purityChecks, ...outfitChecks]);
 }
 
 export function runCheckList(checks: readonly Check[]): CheckReport {

@@ -1,4 +1,6 @@
+import { installWardrobe } from "../shared/outfits/draw";
 import { runChecks } from "./checks";
 import { publish } from "./publish";
 
+installWardrobe();
 publish(runChecks);

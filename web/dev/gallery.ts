@@ -13,28 +13,10 @@ import {
   type Expression,
   type PoseName,
 } from "../shared/painter";
+import { installWardrobe } from "../shared/outfits/draw";
+import { outfitSheet } from "./outfitSheet";
 import { publish } from "./publish";
-
-const ratio = Math.max(1, Math.round(window.devicePixelRatio || 1));
-
-function canvas(w: number, h: number): [HTMLCanvasElement, CanvasRenderingContext2D] {
-  const c = document.createElement("canvas");
-  c.width = w * ratio;
-  c.height = h * ratio;
-  c.style.width = `${w}px`;
-  c.style.height = `${h}px`;
-  const ctx = c.getContext("2d");
-  if (!ctx) throw new Error("no 2D canvas");
-  ctx.scale(ratio, ratio);
-  return [c, ctx];
-}
-
-function text(className: string, value: string): HTMLElement {
-  const el = document.createElement("div");
-  el.className = className;
-  el.textContent = value;
-  return el;
-}
+import { canvas, grid } from "./sheet";
 
 /** A grid with one row per breed and one column per entry of `columns`. */
 function sheet(
@@ -42,19 +24,7 @@ function sheet(
   columns: readonly string[],
   paint: (breed: BreedId, column: string) => HTMLCanvasElement,
 ): HTMLElement {
-  const wrap = document.createElement("div");
-  const heading = document.createElement("h2");
-  heading.textContent = title;
-  const grid = document.createElement("section");
-  grid.style.gridTemplateColumns = `110px repeat(${columns.length}, auto)`;
-  grid.append(text("label", ""));
-  for (const column of columns) grid.append(text("label", column));
-  for (const breed of breedIds) {
-    grid.append(text("row-label", breeds[breed].title));
-    for (const column of columns) grid.append(paint(breed, column));
-  }
-  wrap.append(heading, grid);
-  return wrap;
+  return grid(title, columns, breedIds, (breed) => breeds[breed].title, paint);
 }
 
 const catColumns = [...poseNames, "facing left", "stretch", "back"] as const;
@@ -116,6 +86,7 @@ function fill(select: HTMLSelectElement, values: readonly string[], chosen: stri
 }
 
 function render(): void {
+  installWardrobe();
   const params = new URLSearchParams(location.search);
   const expressionParam = params.get("expression");
   const expression: Expression = isExpression(expressionParam) ? expressionParam : "content";
@@ -146,6 +117,7 @@ function render(): void {
     poses: () => sheet(`Whole cat, ${expression}`, catColumns, (b, col) => wholeCat(b, col, expression)),
     expressions: () =>
       sheet(`Expressions, ${pose}`, expressions, (b, col) => sittingExpression(b, col, pose)),
+    outfits: outfitSheet,
   };
   for (const [name, make] of Object.entries(sheets)) {
     if (!only || only === name) root.append(make());

@@ -1,7 +1,7 @@
 // Pixel helpers for checking the painter in a real engine: the page tests (Chromium) and the engine
 // parity checks (Chromium and WebKitGTK) share them.
 import type { Coat } from "../shared/coat";
-import { drawCatHead, type FaceRecord } from "../shared/painter";
+import { drawCatHead, type FaceRecord, type Outfit } from "../shared/painter";
 
 export type Rgba = [number, number, number, number];
 
@@ -59,10 +59,11 @@ export function opaqueBounds(ctx: CanvasRenderingContext2D, threshold = 40) {
 }
 
 /** A head painted alone on its own canvas, with a sampler in head units. */
-export function headAt(coat: Coat, face: FaceRecord, size: number) {
+export function headAt(coat: Coat, face: FaceRecord, size: number, outfit: Outfit = {}) {
   const margin = Math.round(size * 0.3);
   const ctx = makeCanvas(size + 2 * margin, size + 2 * margin);
-  drawCatHead(ctx, coat, face, margin + size / 2, margin + size / 2, size);
+  const centre = margin + size / 2;
+  drawCatHead(ctx, coat, face, centre, centre, size, { x: 0, y: 0 }, 0, 0, outfit);
   return {
     ctx,
     /** Head units to canvas pixels. */

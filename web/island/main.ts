@@ -1,10 +1,3 @@
-import { bootShared } from "../shared/boot";
-import { showPlaceholder } from "../shared/placeholder";
+import { bootIsland } from "./page/boot";
 
-async function main(): Promise<void> {
-  await bootShared();
-  const root = document.getElementById("app");
-  if (root) showPlaceholder(root, "Purrloft", "{name} is settling into his island.");
-}
-
-void main();
+void bootIsland();

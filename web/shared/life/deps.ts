@@ -1,4 +1,6 @@
 import { systemTimers, type Timers } from "../clock";
+import { media, type MediaKind } from "../media";
+import { sky, type Look } from "../sky";
 
 /** Wall-clock seconds since the Unix epoch, fractional. */
 export type Clock = () => number;
@@ -16,3 +18,29 @@ export const systemLifeTimers: LifeTimers = {
   setInterval: (callback, ms) => globalThis.setInterval(callback, ms),
   clearInterval: (handle) => globalThis.clearInterval(handle as ReturnType<typeof setInterval>),
 };
+
+/** What he can tell of the world outside the house: the sky's look and what the computer plays. */
+export interface LifeWorld {
+  readonly look: Look;
+  readonly media: MediaKind;
+}
+
+/** The page's own sky and media awareness. */
+export const pageWorld: LifeWorld = {
+  get look() {
+    return sky.look;
+  },
+  get media() {
+    return media.playing;
+  },
+};
+
+/** The kinds of daily care that earn a coin. */
+export type CareKind = "feed" | "play" | "heal" | "clean" | "pet";
+
+export interface CareWallet {
+  earnForCare(kind: CareKind): void;
+}
+
+/** Until the wallet exists, care earns nothing. */
+export const noWallet: CareWallet = { earnForCare: () => {} };

@@ -70,6 +70,8 @@ describe("the stat tick", () => {
   it("resting heals him while awake", async () => {
     const { life, time } = await running();
     life.state.health = 50;
+    life.state.errand = "rest";
+    life.state.actingUntil = T + 60;
     life.state.pose = "resting";
     time.advance(10);
     expect(life.health).toBeCloseTo(50 + 0.8 * (100 / 1800) * 10, 9);
@@ -105,8 +107,8 @@ describe("death", () => {
       "dead",
       "dead",
     ]);
-    // The death is announced to reveal the island, without a mew.
-    expect(heard).toEqual(["alert"]);
+    // The death is announced to reveal the island, without a mew; a sick cat sneezes meanwhile.
+    expect(heard.filter((h) => h !== "sound:sneeze")).toEqual(["alert"]);
     expect(saved()?.isDead).toBe(true);
   });
 

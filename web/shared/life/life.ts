@@ -1,9 +1,37 @@
-import { prefs as pagePrefs, type Prefs } from "../prefs";
+import { prefs as pagePrefs } from "../prefs";
 import { store as pageStore, type StoreClient } from "../store";
-import { ageLabel, buildAt, isOlderStage, stageAt, type Build } from "./ageing";
-import { ambienceLevels, sleepRules, wakeSilently, type AmbienceLevels } from "./behaviours";
-import { catchUp } from "./catchup";
-import { systemLifeTimers, wallClock, type Clock, type LifeTimers } from "./deps";
+import { isOlderStage } from "./ageing";
+import { ambienceLevels, type AmbienceLevels } from "./behaviours/ambience";
+import { setCursor, setWatched } from "./behaviours/attention";
+import { sitFor, stopZoomies } from "./behaviours/beats";
+import { petClicked, type PetResult } from "./behaviours/petting";
+import { followSprings } from "./behaviours/posture";
+import { sneezeCheck, startle } from "./behaviours/reflexes";
+import {
+  beginFocusNap,
+  endFocusNap,
+  napOutside,
+  sleepRules,
+  wake,
+  wakeOutside,
+  wakeSilently,
+  wakeToGoOut,
+} from "./behaviours/sleep";
+import type { LifeContext } from "./context";
+import {
+  noWallet,
+  pageWorld,
+  systemLifeTimers,
+  wallClock,
+  type CareKind,
+  type CareWallet,
+  type Clock,
+  type LifeTimers,
+  type LifeWorld,
+} from "./deps";
+import { withoutErrands, type ErrandHooks } from "./errandHooks";
+import { loadPet } from "./load";
+import { motionTick } from "./motion";
 import {
   addPoop,
   changeStats,
@@ -18,26 +46,14 @@ import {
   shouldAnnounce,
   unitRate,
 } from "./needs";
-import { addReactions, dropExpiredReactions } from "./reactions";
-import { type RandomSource } from "./random";
+import { LifeReadings, type LifePrefs } from "./readings";
+import { addReactions } from "./reactions";
+import { between, type RandomSource } from "./random";
 import { legacyPetRecordKey, petRecordKey, petRecordOf, readPetRecord, toJson } from "./record";
-import {
-  bedSpot,
-  clamp,
-  createState,
-  isHere,
-  lifeConstants,
-  type Face,
-  type LifeState,
-  type Mood,
-  type Need,
-  type Pose,
-  type Reaction,
-  type Room,
-  type Stage,
-} from "./state";
+import { clamp, createState, isHere, lifeConstants, type Face, type LifeState, type WakeMood } from "./state";
 
-export type LifePrefs = Pick<Prefs, "statDrain" | "kittenLength" | "beatLength">;
+export type { LifePrefs } from "./readings";
+export type { PetResult } from "./behaviours/petting";
 export type LifeStore = Pick<StoreClient, "get" | "set">;
 
 export interface LifeDeps {
@@ -46,6 +62,11 @@ export interface LifeDeps {
   clock?: Clock;
   timers?: LifeTimers;
   random?: RandomSource;
+  /** The sky's look and the computer's media; the page's own by default. */
+  world?: LifeWorld;
+  wallet?: CareWallet;
+  /** Builds the errands, rooms and places over the shared context. */
+  errands?: (ctx: LifeContext) => ErrandHooks;
 }
 
 /** The record is written by the stat tick once this long has passed since the last save. */
@@ -54,11 +75,11 @@ const saveEvery = 15;
 const maxStatStep = 3 * lifeConstants.tickInterval;
 
 /**
- * The simulated cat: his needs, age, health and death, with the pet record and
- * the catch-up over the time the program was closed. One state is shared by the
- * modules that make up his life; this class runs the ticks and tells its owner.
+ * The simulated cat. One state is shared by the modules that make up his life (needs
+ * and ageing, behaviours, errands); this class owns it, runs the two ticks, takes the
+ * page's calls and tells its owner through the hooks.
  */
-export class Life {
+export class Life extends LifeReadings {
   static readonly tickInterval = lifeConstants.tickInterval;
   static readonly poseDuration = lifeConstants.poseDuration;
   static readonly tvDuration = lifeConstants.tvDuration;
@@ -81,96 +102,50 @@ export class Life {
   onFaceChange?: (face: Face | null) => void;
 
   readonly state: LifeState;
-  // Shared with the modules that make up his life.
   readonly prefs: LifePrefs;
   readonly clock: Clock;
   readonly timers: LifeTimers;
   readonly random: RandomSource;
+  readonly world: LifeWorld;
+  /** What the modules of his life share. */
+  readonly ctx: LifeContext;
   private readonly store: LifeStore;
+  private readonly wallet: CareWallet;
   private motionTimer: unknown = null;
   private statTimer: unknown = null;
 
   constructor(deps: LifeDeps = {}) {
+    super();
     this.store = deps.store ?? pageStore;
     this.prefs = deps.prefs ?? pagePrefs;
     this.clock = deps.clock ?? wallClock;
     this.timers = deps.timers ?? systemLifeTimers;
     this.random = deps.random ?? Math.random;
+    this.world = deps.world ?? pageWorld;
+    this.wallet = deps.wallet ?? noWallet;
     const now = this.clock();
     this.state = createState(now);
-    this.load(now);
+    this.ctx = this.context(deps.errands ?? ((ctx) => withoutErrands(ctx.state)));
+    const stored =
+      readPetRecord(this.store.get(petRecordKey, null)) ??
+      readPetRecord(this.store.get(legacyPetRecordKey, null));
+    loadPet(this.state, stored, now, this.prefs);
   }
 
-  get foodFill(): number {
-    return clamp(100 - this.state.hunger, 0, 100);
-  }
-  get stage(): Stage {
-    return this.state.stage;
-  }
-  get ageLabel(): string {
-    return ageLabel(this.clock() - this.state.birth);
-  }
-  get build(): Build {
-    return buildAt(this.clock() - this.state.birth, this.prefs.kittenLength);
-  }
-  get mood(): Mood {
-    return this.state.mood;
-  }
-  get need(): Need | null {
-    return this.state.need;
-  }
-  get face(): Face | null {
-    return this.state.lastFace;
-  }
-  get isDead(): boolean {
-    return this.state.isDead;
-  }
-  get isSleeping(): boolean {
-    return this.state.isSleeping;
-  }
-  get health(): number {
-    return this.state.health;
-  }
-  get hunger(): number {
-    return this.state.hunger;
-  }
-  get happiness(): number {
-    return this.state.happiness;
-  }
-  get energy(): number {
-    return this.state.energy;
-  }
-  get poops(): number {
-    return this.state.poops;
-  }
-  get birth(): number {
-    return this.state.birth;
-  }
-  get pose(): Pose {
-    return this.state.pose;
-  }
-  get room(): Room {
-    return this.state.room;
-  }
-  get viewRoom(): Room {
-    return this.state.viewRoom;
-  }
-  get isHere(): boolean {
-    return isHere(this.state);
-  }
-  get reactions(): readonly Reaction[] {
-    return this.state.reactions;
-  }
   get isWatched(): boolean {
     return this.state.isWatched;
   }
+  /** The island is open: he meows now and then while it stays so. */
   set isWatched(watched: boolean) {
-    this.state.isWatched = watched;
+    setWatched(this.state, watched, this.clock());
   }
 
-  /** The stage at that time. */
-  currentStage(time: number): Stage {
-    return stageAt(time - this.state.birth, this.prefs.kittenLength);
+  get cursor(): number | null {
+    return this.state.cursor;
+  }
+  /** The pointer's place across the room (0..1), or null when it is not over the room. */
+  set cursor(value: number | null) {
+    setCursor(this.state, value, this.clock());
   }
 
   start(): void {
@@ -206,14 +181,15 @@ export class Life {
     this.onFaceChange?.(this.state.lastFace);
   }
 
-  /** Runs every second: saving, draining, growing up and dying. */
+  /** Runs every second: saving, the room's sounds, draining, growing up, sleeping and dying. */
   statTick(): void {
     const s = this.state;
     const now = this.clock();
     // A clock turned back must not hold off saving until it catches up again.
     if (now - s.lastSave > saveEvery || now < s.lastSave) this.save();
-    this.onAmbience?.(ambienceLevels(s));
+    this.onAmbience?.(ambienceLevels(s, this.world.look));
     if (s.isDead) return;
+    sneezeCheck(this.ctx, now);
     const dt = clamp(now - s.lastStatTick, 0, maxStatStep);
     s.lastStatTick = now;
     this.checkStage(now);
@@ -221,7 +197,7 @@ export class Life {
     if (s.isSleeping) {
       // No death check in his sleep: waking at zero health after the grace kills him then.
       drainAsleep(s, u, dt);
-      sleepRules(s, now);
+      sleepRules(this.ctx, now);
       this.refreshMood();
       return;
     }
@@ -231,11 +207,55 @@ export class Life {
     this.refreshMood();
   }
 
-  /** Runs 30 times a second; the behaviours and errands move him here. */
+  /** Runs 30 times a second: his beats, errands and everything that moves. */
   motionTick(): void {
-    const now = this.clock();
-    this.state.lastMotion = now;
-    dropExpiredReactions(this.state, now);
+    motionTick(this.ctx, this.clock());
+  }
+
+  /** The user clicked him in the room. */
+  petClicked(): PetResult {
+    return petClicked(this.ctx, this.clock());
+  }
+
+  /** Wakes him from an ordinary sleep; the waking mood, or null when he was not asleep. */
+  wake(byUser: boolean, time = this.clock()): WakeMood | null {
+    const mood = wake(this.ctx, byUser, time);
+    if (mood !== null) this.refreshMood();
+    return mood;
+  }
+
+  /** A lightning flash, known by its key: each is seen once. */
+  startle(key: number): void {
+    startle(this.ctx, key, this.clock());
+  }
+
+  /** A focus round begins: he naps through it. */
+  beginFocusNap(): void {
+    beginFocusNap(this.ctx, this.clock());
+  }
+
+  endFocusNap(): void {
+    endFocusNap(this.ctx, this.clock());
+    this.refreshMood();
+  }
+
+  /** Out on the desktop he may nap where he is. */
+  napOutside(): void {
+    if (napOutside(this.state)) this.refreshMood();
+  }
+
+  wakeOutside(): void {
+    if (wakeOutside(this.state)) this.refreshMood();
+  }
+
+  /** Wakes him quietly so that he can be let out. */
+  wakeToGoOut(): void {
+    if (wakeToGoOut(this.state)) this.refreshMood();
+  }
+
+  /** Moves the posture springs one frame on; the room drawing calls it before reading them. */
+  followSprings(time: number): void {
+    followSprings(this.state, time, { look: this.world.look, isUpHigh: this.isUpHigh });
   }
 
   die(): void {
@@ -276,12 +296,10 @@ export class Life {
     s.queuedErrand = null;
     s.place = fresh.place;
     s.alertedNeed = null;
-    s.isZooming = false;
+    stopZoomies(s, now);
     wakeSilently(s);
     s.isDead = false;
-    s.beat = { kind: "sit", until: now + 2 };
-    s.beatStarted = now;
-    s.pose = "sitting";
+    sitFor(s, now, 2);
     this.refreshMood();
     this.save();
   }
@@ -311,57 +329,24 @@ export class Life {
     return true;
   }
 
-  private load(now: number): void {
-    const s = this.state;
-    const record =
-      readPetRecord(this.store.get(petRecordKey, null)) ??
-      readPetRecord(this.store.get(legacyPetRecordKey, null));
-    if (!record) {
-      s.stage = this.currentStage(now);
-      s.lastFace = faceOf(s, s.need);
-      return;
-    }
-    s.hunger = record.hunger;
-    s.happiness = record.happiness;
-    s.energy = record.energy;
-    s.health = record.health;
-    s.isDead = record.isDead;
-    // Death wakes him, so a dead cat is never asleep.
-    s.isSleeping = record.isSleeping && !record.isDead;
-    s.poops = record.poops;
-    s.birth = record.birth ?? now;
-    s.poopDue = record.poopDue;
-    s.ballPlace = record.ballPlace;
-    s.stage = this.currentStage(now);
-    if (!s.isDead) {
-      if (record.savedAt !== null && now > record.savedAt) {
-        catchUp(s, now - record.savedAt, unitRate(this.prefs.statDrain));
-      }
-      s.sleptNight = record.sleptNight;
-      if (record.isSleeping && record.nightSleepUntil !== null && record.nightSleepUntil > now) {
-        s.isSleeping = true;
-        s.nightSleepUntil = record.nightSleepUntil;
-      }
-      if (s.poopDue !== null && s.poopDue <= now) {
-        addPoop(s);
-        s.poopDue = null;
-      }
-    }
-    if (s.isDead) {
-      s.pose = "dead";
-    } else if (s.isSleeping) {
-      s.pose = "sleeping";
-      s.place = bedSpot;
-      s.facingRight = false;
-      s.springBed = 1;
-      s.velBed = 0;
-    }
-    s.mood = moodOf(s);
-    s.need = needOf(s);
-    // A need he had when the program started is not announced at once.
-    s.alertedNeed = s.need;
-    s.lastAlert = now;
-    s.lastFace = faceOf(s, s.need);
+  private context(errands: (ctx: LifeContext) => ErrandHooks): LifeContext {
+    const ctx = {
+      state: this.state,
+      random: this.random,
+      timers: this.timers,
+      world: this.world,
+      // Replaced at once by the errands built over this context.
+      errands: withoutErrands(this.state),
+      beatTime: (low: number, high: number) => this.prefs.beatLength * between(this.random, low, high),
+      sound: (id: string) => this.sound(id),
+      emote: (name: string) => this.onEmote?.(name),
+      react: (...args: Parameters<LifeContext["react"]>) => addReactions(this.state, this.random, ...args),
+      refreshMood: () => this.refreshMood(),
+      save: () => this.save(),
+      earnForCare: (kind: CareKind) => this.wallet.earnForCare(kind),
+    };
+    ctx.errands = errands(ctx);
+    return ctx;
   }
 
   private recomputeNeed(now: number): void {

@@ -47,6 +47,27 @@ export type Pose =
   | "bellyUp"
   | "dead";
 
+export type Errand =
+  | "eat"
+  | "drink"
+  | "sleep"
+  | "play"
+  | "scratch"
+  | "watchTV"
+  | "window"
+  | "lounge"
+  | "medicine"
+  | "litter"
+  | "sniff"
+  | "rest"
+  | "hide"
+  | "sulk"
+  | "stroll"
+  | "shelter"
+  | "snowPlay"
+  | HighSpot;
+export type HighSpot = "tvTop" | "fridgeTop" | "catShelf" | "carrierTop";
+
 export type BeatKind = "sit" | "walk" | "nap" | "bat" | "stretch" | "lick" | "trick" | "zoom" | "hunt";
 export interface Beat {
   kind: BeatKind;
@@ -54,6 +75,14 @@ export interface Beat {
   dest?: number;
   laps?: number;
 }
+
+export type WakeMood = "happy" | "lazy" | "grumpy" | "storming";
+export interface Waking {
+  mood: WakeMood;
+  at: number;
+}
+
+export type PlayPhase = "crouch" | "reach" | "watch";
 
 export type ReactionKind = "heart" | "note" | "meow" | "grumble";
 export interface Reaction {
@@ -95,36 +124,78 @@ export interface LifeState {
   lastStatTick: number;
   lastMotion: number;
 
-  // Behaviours: pose, beats, sleep, reactions. Only what the core touches so far.
+  // Behaviours: pose, beats, sleep, reactions, posture.
   pose: Pose;
   beat: Beat;
   beatStarted: number;
   isZooming: boolean;
   isStepping: boolean;
-  isWatched: boolean;
+  lastWake: Waking | null;
+  snoozeUntil: number | null;
+  snoozedThisNap: boolean;
   nightSleepUntil: number | null;
   sleptNight: number | null;
-  snoozeUntil: number | null;
+  nightTaps: number[];
   focusNap: boolean;
   fussUntil: number | null;
   lovedUntil: number | null;
+  startledUntil: number | null;
+  lastStartle: number;
+  sneezedAt: number | null;
+  nextSneeze: number;
+  lastTrick: number;
+  lastHid: number;
+  lastHunt: number;
+  lastSlowBlink: number;
   petClicks: number[];
   reactions: Reaction[];
   reactionSerial: number;
+  isWatched: boolean;
+  nextMeow: number | null;
+  lookingAtYouUntil: number | null;
+  cursor: number | null;
+  cursorMovedAt: number;
+  playPhase: PlayPhase;
+  pawReach: number;
+  ballRoll: number;
+  playStartedAt: number | null;
+  springY: number;
+  springTilt: number;
+  springSquash: number;
+  springTail: number;
+  springSit: number;
+  springDip: number;
+  springStretch: number;
+  springPerch: number;
   springBed: number;
+  velY: number;
+  velTilt: number;
+  velSquash: number;
+  velTail: number;
+  velSit: number;
+  velDip: number;
+  velStretch: number;
+  velPerch: number;
   velBed: number;
+  springFacing: number;
+  lastSpringTime: number;
 
-  // Errands, rooms and places. Only what the core touches so far.
+  // Errands, rooms and places. Only what the core and the behaviours touch so far.
   room: Room;
   viewRoom: Room;
   isOut: boolean;
   arrivalDue: number | null;
-  queuedErrand: string | null;
-  errand: string | null;
+  queuedErrand: Errand | null;
+  errand: Errand | null;
   actingUntil: number | null;
   place: number;
   facingRight: boolean;
   ballPlace: number;
+  inHouse: boolean;
+  sulkRoom: Room | null;
+  highSpot: HighSpot | null;
+  toy: string | null;
+  nextChew: number | null;
 }
 
 /** A new cat, born now. */
@@ -155,18 +226,55 @@ export function createState(now: number): LifeState {
     beatStarted: now,
     isZooming: false,
     isStepping: false,
-    isWatched: false,
+    lastWake: null,
+    snoozeUntil: null,
+    snoozedThisNap: false,
     nightSleepUntil: null,
     sleptNight: null,
-    snoozeUntil: null,
+    nightTaps: [],
     focusNap: false,
     fussUntil: null,
     lovedUntil: null,
+    startledUntil: null,
+    lastStartle: -1,
+    sneezedAt: null,
+    nextSneeze: now + 20,
+    lastTrick: -Infinity,
+    lastHid: -Infinity,
+    lastHunt: now,
+    lastSlowBlink: now,
     petClicks: [],
     reactions: [],
     reactionSerial: 0,
+    isWatched: false,
+    nextMeow: null,
+    lookingAtYouUntil: null,
+    cursor: null,
+    cursorMovedAt: -Infinity,
+    playPhase: "crouch",
+    pawReach: 0,
+    ballRoll: 0,
+    playStartedAt: null,
+    springY: 0,
+    springTilt: 0,
+    springSquash: 1,
+    springTail: 0,
+    springSit: 0,
+    springDip: 0,
+    springStretch: 0,
+    springPerch: 0,
     springBed: 0,
+    velY: 0,
+    velTilt: 0,
+    velSquash: 0,
+    velTail: 0,
+    velSit: 0,
+    velDip: 0,
+    velStretch: 0,
+    velPerch: 0,
     velBed: 0,
+    springFacing: 1,
+    lastSpringTime: 0,
 
     room: "bedroom",
     viewRoom: "bedroom",
@@ -178,12 +286,22 @@ export function createState(now: number): LifeState {
     place: startPlace,
     facingRight: true,
     ballPlace: ballHome,
+    inHouse: false,
+    sulkRoom: null,
+    highSpot: null,
+    toy: null,
+    nextChew: null,
   };
 }
 
 /** He is in the room the user is looking at. */
 export function isHere(state: LifeState): boolean {
   return !state.isOut && state.room === state.viewRoom;
+}
+
+/** The bedroom window stands open while he sits at it. */
+export function isWindowOpen(state: LifeState): boolean {
+  return state.errand === "window" || state.pose === "perched";
 }
 
 export function clamp(value: number, low: number, high: number): number {

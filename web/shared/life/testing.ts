@@ -1,9 +1,13 @@
 import { HostLink } from "../bridge";
+import type { MediaKind } from "../media";
 import { Prefs } from "../prefs";
+import { timeOfDay, type Look, type TimeOfDay, type WeatherKind } from "../sky";
 import { StoreClient } from "../store";
 import { MemoryStorage } from "../testing/fakeHost";
-import type { LifeTimers } from "./deps";
-import { Life } from "./life";
+import type { LifeTimers, LifeWorld } from "./deps";
+import { withoutErrands, type ErrandHooks } from "./errandHooks";
+import { Life, type LifeDeps } from "./life";
+import type { Errand } from "./state";
 
 interface Pending {
   due: number;
@@ -71,10 +75,59 @@ export class FakeTime implements LifeTimers {
   }
 }
 
-/** A random source that repeats the given draws in turn. */
-export function draws(...values: number[]): () => number {
-  let i = 0;
-  return () => values[i++ % values.length] ?? 0;
+/** A random source that gives the draws queued for it, then always the fallback. */
+export class ScriptedRandom {
+  private queue: number[] = [];
+  constructor(private readonly fallback = 0.5) {}
+
+  readonly source = (): number => this.queue.shift() ?? this.fallback;
+
+  /** The next draws, in order. */
+  next(...values: number[]): void {
+    this.queue.push(...values);
+  }
+
+  get pending(): number {
+    return this.queue.length;
+  }
+}
+
+/** A uniform generator from a seed (mulberry32), for runs whose distribution is measured. */
+export function seeded(seed: number): () => number {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+/** The sky and media as a test sets them. The time of day may follow the fake clock instead. */
+export class TestWorld implements LifeWorld {
+  weather: WeatherKind = "clear";
+  /** Null follows the clock's local hour, as the sky does. */
+  time: TimeOfDay | null = "day";
+  media: MediaKind = "nothing";
+
+  constructor(private readonly clock: FakeTime) {}
+
+  get look(): Look {
+    return { time: this.time ?? timeOfDay(new Date(this.clock.seconds * 1000)), weather: this.weather };
+  }
+}
+
+/** The errands seam, writing down what the behaviours send him on; otherwise as without errands. */
+export function recordingErrands(log: string[]): NonNullable<LifeDeps["errands"]> {
+  return (ctx) => {
+    const plain: ErrandHooks = withoutErrands(ctx.state);
+    return {
+      ...plain,
+      start: (errand: Errand) => void log.push(`start ${errand}`),
+      request: (errand: Errand) => void log.push(`request ${errand}`),
+    };
+  };
 }
 
 export const petKey = "petLife.v1";
@@ -87,6 +140,29 @@ export async function lifeWorld(entries: Record<string, unknown> = {}, start = 1
   const store = new StoreClient({ link: new HostLink(null), storage, timers: time });
   await store.hydrate();
   const prefs = new Prefs(store);
-  const make = () => new Life({ store, prefs, clock: time.now, timers: time, random: draws(0.5) });
-  return { time, store, prefs, storage, make };
+  const random = new ScriptedRandom();
+  const world = new TestWorld(time);
+  const make = (deps: LifeDeps = {}) =>
+    new Life({ store, prefs, clock: time.now, timers: time, random: random.source, world, ...deps });
+  return { time, store, prefs, storage, random, world, make };
+}
+
+/**
+ * A running cat in a test world: what he asks of his owner (sounds, emotes, alerts) and
+ * the errands the behaviours send him on are written down in order.
+ */
+export async function livingCat(
+  entries: Record<string, unknown> = {},
+  start = 1_700_000_000,
+  deps: LifeDeps = {},
+) {
+  const world = await lifeWorld(entries, start);
+  const errands: string[] = [];
+  const life = world.make({ errands: recordingErrands(errands), ...deps });
+  const heard: string[] = [];
+  life.onAlert = () => heard.push("alert");
+  life.onSound = (id) => heard.push(`sound:${id}`);
+  life.onEmote = (name) => heard.push(`emote:${name}`);
+  life.start();
+  return { ...world, life, heard, errands };
 }

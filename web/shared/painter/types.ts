@@ -1,4 +1,7 @@
+import type { Outfit } from "../outfits/record";
 import type { Expression } from "./expressions";
+
+export type { Outfit };
 
 /** What the body takes. */
 export interface Pose {
@@ -29,16 +32,6 @@ export interface BackPose {
 export interface Look {
   x: number;
   y: number;
-}
-
-/** One piece id or none per slot, plus extras drawn in addition. */
-export interface Outfit {
-  head?: string | null;
-  face?: string | null;
-  neck?: string | null;
-  body?: string | null;
-  feet?: string | null;
-  extras?: readonly string[];
 }
 
 /** What the head takes; everything but the expression has a default. */

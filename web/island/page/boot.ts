@@ -1,0 +1,175 @@
+// The island page's boot: the store, Life and every island-side part, wired to each other and
+// to the Host, and then the island's launch.
+import { forwardErrors, hostCommands, insideHost, listenHost } from "../../shared/bridge";
+import { Life } from "../../shared/life/life";
+import { media } from "../../shared/media";
+import { prefs } from "../../shared/prefs";
+import { emitSignal, onSignal } from "../../shared/signals";
+import { sky } from "../../shared/sky";
+import { sounds } from "../../shared/sounds";
+import { islandStatus } from "../../shared/status";
+import { store } from "../../shared/store";
+import type {
+  AlbumWriter,
+  AmbiencePlayer,
+  Closet,
+  FocusTimer,
+  IslandLife,
+  MusicPlayer,
+  Outings,
+  Wallet,
+} from "../seams";
+import { BlankAlbum } from "../standins/album";
+import { IdleFocusTimer } from "../standins/focusTimer";
+import { SilentAmbience, SilentMusic } from "../standins/music";
+import { HomeOnlyOutings } from "../standins/outings";
+import { EmptyCloset, SwitchOnlyWallet } from "../standins/wallet";
+import { readBootRecord, readCursor } from "./hostEvents";
+import { createIsland, followPagePointer } from "./island";
+import { islandCalls, onIslandCall } from "./islandCalls";
+import { lifeSoundHook } from "./lifeSounds";
+import { roomSnapshot } from "./snapshot";
+import { statusRecord } from "./status";
+import { onTrayItem, trayItems, trayState } from "./tray";
+
+const STATUS_EVERY_MS = 1000;
+const TRAY_EVERY_MS = 20_000;
+const MOOD_EVERY_MS = 60_000;
+
+export async function bootIsland(): Promise<void> {
+  forwardErrors();
+  const root = document.getElementById("root");
+  if (!root) return;
+  if (!insideHost) document.body.classList.add("browser");
+  await store.hydrate();
+
+  const wallet: Wallet = new SwitchOnlyWallet(store);
+  wallet.load();
+  void sounds.preload();
+  sky.start();
+  void media.start();
+
+  const life: IslandLife = new Life();
+  const closet: Closet = new EmptyCloset();
+  closet.birthDate = () => new Date(life.birth * 1000);
+  closet.load();
+  closet.start();
+
+  const focus: FocusTimer = new IdleFocusTimer();
+  focus.life = life;
+  focus.onRing = () => {
+    sounds.pitch = 1;
+    sounds.play("chime");
+  };
+
+  const { island, dom, views } = createIsland(root, { life, focus, closet, sounds });
+  const fsm = island.fsm;
+
+  const music: MusicPlayer = new SilentMusic();
+  const ambience: AmbiencePlayer = new SilentAmbience();
+  life.onSound = lifeSoundHook({ state: () => fsm.state, stage: () => life.stage, sounds });
+  life.onEmote = (emote) => emitSignal("emote", emote);
+  life.onAmbience = (levels) => ambience.setLevels(levels);
+  life.start();
+
+  views.onboarding.onStoryStart = (startedAt) => music.playStory(startedAt);
+  views.onboarding.onStoryEnd = () => music.endStory();
+
+  const refreshMood = () => music.refreshMood(sky.look, life.isDead);
+  refreshMood();
+  setInterval(refreshMood, MOOD_EVERY_MS);
+
+  const album: AlbumWriter = new BlankAlbum();
+  album.roomSnapshot = () =>
+    roomSnapshot({
+      scene: dom.scene,
+      island,
+      place: () => life.state.place,
+      pixelRatio: () => window.devicePixelRatio || 1,
+    });
+  album.start();
+
+  const ownTransition = fsm.onTransition;
+  fsm.onTransition = (from, to) => {
+    ownTransition?.(from, to);
+    album.setIslandOpen(to === "home");
+    refreshMood();
+    music.setActive(to === "home" || to === "coucou" || to === "onboarding");
+  };
+
+  prefs.onChange(() => music.reevaluate());
+
+  const outings: Outings = new HomeOnlyOutings();
+  island.isOut = () => outings.isOut;
+  focus.roam = outings;
+  outings.start();
+
+  const boot = readBootRecord(await hostCommands.boot());
+  if (!insideHost || boot?.cursorPoll === false) {
+    followPagePointer((x, y) => {
+      island.onCursor(x, y);
+      outings.onCursor(x, y, false);
+    });
+  }
+
+  const tray = trayItems({ open: () => island.open(), focus, outings, prefs, emit: emitSignal });
+  await listenHost("cursor", (payload) => {
+    const cursor = readCursor(payload);
+    if (!cursor) return;
+    island.onCursor(cursor.x, cursor.y);
+    outings.onCursor(cursor.x, cursor.y, cursor.drag);
+  });
+  await listenHost("tray", (payload) => onTrayItem(tray, payload));
+  await listenHost("screen-changed", () => void hostCommands.reposition());
+
+  const sendTray = () => void hostCommands.setTrayState(trayState({ wallet, focus, outings, prefs }));
+  sendTray();
+  focus.onChange(sendTray);
+  outings.onChange(sendTray);
+  prefs.onChange(sendTray);
+  setInterval(sendTray, TRAY_EVERY_MS);
+
+  store.onRemoteChange(() => {
+    wallet.load();
+    closet.load();
+    island.ensureRunning();
+  });
+
+  const version = boot?.version ?? null;
+  const publishStatus = () =>
+    void islandStatus.publish(statusRecord({ version, life, focus, outings, sky, media }));
+  setInterval(publishStatus, STATUS_EVERY_MS);
+
+  const calls = islandCalls({
+    publishStatus,
+    life,
+    wallet,
+    closet,
+    focus,
+    outings,
+    album,
+    sky,
+    store,
+    openRoom: (room) => island.openRoom(room),
+    play: (sound) => sounds.play(sound),
+    emit: emitSignal,
+  });
+  await listenHost("island-call", (payload) => onIslandCall(calls, payload));
+
+  onSignal("openSettings", (tab) => void hostCommands.showSettings(typeof tab === "string" ? tab : null));
+  onSignal("openAlbum", () => {
+    album.notice();
+    album.markSeen();
+    void hostCommands.showAlbum();
+  });
+
+  const saveAll = () => {
+    life.save();
+    void store.flush();
+  };
+  window.addEventListener("beforeunload", saveAll);
+  window.addEventListener("pagehide", saveAll);
+  document.addEventListener("pointerdown", () => sounds.resume(), { capture: true });
+
+  island.launch(boot?.autostarted === true);
+}

@@ -1,0 +1,120 @@
+// Builds the island on the page: its elements, views and controller, wired to each other.
+import { hostCommands } from "../../shared/bridge";
+import { coatOf } from "../../shared/breeds";
+import { systemTimers } from "../../shared/clock";
+import { emitSignal, onSignal } from "../../shared/signals";
+import { prefs } from "../../shared/prefs";
+import type { SoundPlayer } from "../../shared/sounds";
+import { IslandController } from "../controller";
+import type { Closet, FocusTimer, IslandLife } from "../seams";
+import { CompactStandIn } from "../views/compact";
+import { GreetingStandIn } from "../views/greeting";
+import { OnboardingStandIn } from "../views/onboarding";
+import { RoomHeaderStandIn, RoomStandIn } from "../views/room";
+import { buildIslandDom, finishIslandDom, sizeScene } from "./dom";
+import { drawIslandFrame } from "./frame";
+import { stagePitch } from "./lifeSounds";
+
+export interface IslandDeps {
+  life: IslandLife;
+  focus: FocusTimer;
+  closet: Closet;
+  sounds: SoundPlayer;
+}
+
+/** The browser's frames and the monotonic clock their timestamps come from. */
+const pageFrames = {
+  request: (callback: (timestamp: number) => void) => requestAnimationFrame(callback),
+  now: () => performance.now(),
+};
+
+export function createIsland(root: HTMLElement, d: IslandDeps) {
+  const { life, focus, closet, sounds } = d;
+  const coat = () => coatOf(prefs.breed);
+  const outfit = () => closet.outfit;
+  const catSound = (id: string) => {
+    sounds.pitch = stagePitch(life.stage);
+    sounds.play(id);
+  };
+  const dom = buildIslandDom(root);
+  const greeting = new GreetingStandIn();
+  const room = new RoomStandIn({ life, coat, outfit });
+  const roomUI = new RoomHeaderStandIn(life, prefs);
+  const onboarding = new OnboardingStandIn({ prefs, coat, outfit, tap: () => sounds.play("tap") });
+  finishIslandDom(dom, [roomUI.element, onboarding.el]);
+
+  const island = new IslandController({
+    life,
+    prefs,
+    timers: systemTimers,
+    frames: pageFrames,
+    windowWidth: () => window.innerWidth,
+    commands: hostCommands,
+    surface: dom.surface,
+    views: { greeting, room, roomUI, onboarding },
+    sounds,
+    focus,
+  });
+  const fsm = island.fsm;
+  const compact = new CompactStandIn({
+    life,
+    isOut: () => island.isOut(),
+    coat,
+    outfit,
+    gaze: (x, y) => island.lookAt(island.islandRect().x + x, y),
+  });
+
+  const ctx = dom.scene.getContext("2d");
+  if (ctx) {
+    const frame = {
+      ctx,
+      island,
+      views: { greeting, room, onboarding, compact },
+      coat,
+      outfit,
+      pixelRatio: () => window.devicePixelRatio || 1,
+      windowSize: () => ({ width: window.innerWidth, height: window.innerHeight }),
+    };
+    island.drawFrame = (now) => drawIslandFrame(frame, now);
+  }
+
+  onboarding.onFinish = () => fsm.finishOnboarding();
+  onboarding.onLayout = () => {
+    island.syncView();
+    island.ensureRunning();
+  };
+  greeting.onComplete = () => fsm.greetComplete();
+  greeting.onStep = () => catSound("step");
+  greeting.onTrill = () => catSound("trill");
+  room.onWardrobe = () => emitSignal("openSettings", "wardrobe");
+  room.onPet = (result) => {
+    if (result === "love") emitSignal("emote", "love");
+    if (result === "angry") {
+      emitSignal("emote", "annoyed");
+      emitSignal("slap");
+    }
+  };
+  roomUI.onRoomChange = () => island.ensureRunning();
+  life.onAlert = () => fsm.reveal();
+  onSignal("replayOnboarding", () => fsm.replayOnboarding());
+  focus.onOpenRoom = (kind) => island.openRoom(kind);
+  focus.onChange(() => island.onFocusChange());
+
+  dom.island.addEventListener("mouseenter", () => island.onIslandEnter());
+  dom.island.addEventListener("mousedown", (event) =>
+    island.onIslandPress(event.button, event.clientX, event.clientY),
+  );
+  sizeScene(dom.scene);
+  window.addEventListener("resize", () => {
+    sizeScene(dom.scene);
+    island.ensureRunning();
+  });
+
+  return { island, dom, views: { greeting, room, roomUI, onboarding, compact } };
+}
+
+/** The page's own pointer, where the Host does not report it; leaving the page is far away. */
+export function followPagePointer(onMove: (x: number, y: number) => void): void {
+  document.addEventListener("pointermove", (event) => onMove(event.clientX, event.clientY));
+  document.documentElement.addEventListener("mouseleave", () => onMove(-10000, -10000));
+}

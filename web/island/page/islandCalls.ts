@@ -1,0 +1,91 @@
+// The calls the settings and album windows make into the island, relayed by the Host.
+import { ownEntry } from "../../shared/host";
+import type { Room } from "../../shared/life/state";
+import type { Sky } from "../../shared/sky";
+import type { StoreClient } from "../../shared/store";
+import type { AlbumWriter, Closet, FocusTimer, IslandLife, Outings, Wallet } from "../seams";
+
+export type IslandCall = (args: unknown) => void;
+
+export interface IslandCallDeps {
+  publishStatus(): void;
+  life: Pick<IslandLife, "serve" | "playWith">;
+  wallet: Wallet;
+  closet: Pick<Closet, "isUnlocked" | "wear">;
+  focus: Pick<FocusTimer, "beginIntro" | "stop" | "acknowledge">;
+  outings: Pick<Outings, "letOut" | "callHome">;
+  album: Pick<AlbumWriter, "markSeen">;
+  sky: Pick<Sky, "setEnabled" | "setPlace">;
+  store: Pick<StoreClient, "set">;
+  openRoom(room: Room): void;
+  play(sound: string): void;
+  emit(signal: "replayOnboarding"): void;
+}
+
+function buy(d: IslandCallDeps, id: string): void {
+  const { wallet } = d;
+  const bought = () => {
+    if (wallet.buy(id)) d.play("buy");
+  };
+  switch (wallet.sectionOf(id)) {
+    case "food":
+      if (!wallet.canAfford(id) || !wallet.buy(id)) return;
+      d.play("buy");
+      d.life.serve?.(id);
+      return;
+    case "home":
+      if (!wallet.owns(id)) return bought();
+      wallet.togglePlaced(id);
+      d.play("tap");
+      return;
+    case "toy":
+      if (!wallet.owns(id)) return bought();
+      d.life.playWith?.(id);
+      return;
+    case null:
+      return;
+  }
+}
+
+export function islandCalls(d: IslandCallDeps): Readonly<Record<string, IslandCall>> {
+  return {
+    status: () => d.publishStatus(),
+    albumOpened: () => d.album.markSeen(),
+    wear: (id) => {
+      if (typeof id !== "string") return;
+      if (d.closet.isUnlocked(id)) d.play("wear");
+      d.closet.wear(id);
+    },
+    buy: (id) => {
+      if (typeof id === "string") buy(d, id);
+    },
+    walletEnabled: (on) => {
+      if (typeof on !== "boolean") return;
+      d.wallet.enabled = on;
+      if (on) {
+        d.store.set("pomodoroNudgeDone", true);
+        d.focus.beginIntro();
+        d.openRoom("bedroom");
+      } else {
+        d.focus.stop();
+      }
+    },
+    pomodoroAcknowledge: () => d.focus.acknowledge(),
+    letOut: () => d.outings.letOut(),
+    callHome: () => d.outings.callHome(),
+    replayOnboarding: () => d.emit("replayOnboarding"),
+    pomodoro: (what) => {
+      if (what === "stop") d.focus.stop();
+    },
+    skyPlace: (place) => void d.sky.setPlace(place),
+    skyEnabled: (on) => d.sky.setEnabled(on === true),
+  };
+}
+
+/** An "island-call" event {method, args}; an unknown method is ignored. */
+export function onIslandCall(table: Readonly<Record<string, IslandCall>>, payload: unknown): void {
+  if (typeof payload !== "object" || payload === null) return;
+  const { method, args } = payload as { method?: unknown; args?: unknown };
+  if (typeof method !== "string") return;
+  ownEntry(table, method)?.(args ?? null);
+}

@@ -1,0 +1,164 @@
+// What the island page needs from the parts that plug into it: its views (rooms, greeting film,
+// onboarding, peek pill) and the island-side subsystems (focus timer, wallet and closet, outings,
+// music, album writer). Each is built on its own; until then a stand-in fills its place.
+import type { Coat } from "../shared/coat";
+import type { AmbienceLevels } from "../shared/life/behaviours";
+import type { Life } from "../shared/life/life";
+import type { Room } from "../shared/life/state";
+import type { Look as Gaze, Outfit } from "../shared/painter";
+import type { Look as SkyLook } from "../shared/sky";
+
+export interface Point {
+  x: number;
+  y: number;
+}
+
+/** Life, with what his errands add to it once they exist. */
+export type IslandLife = Life &
+  Partial<{
+    lookAt(room: Room): void;
+    serve(food: string): void;
+    playWith(toy: string): boolean;
+  }>;
+
+/** The three-second film of the "coucou" state. Times are page-clock seconds. */
+export interface GreetingFilm {
+  text: string;
+  onComplete?: () => void;
+  onStep?: () => void;
+  onTrill?: () => void;
+  begin(now: number): void;
+  interrupt(now: number): void;
+  cancel(): void;
+  draw(ctx: CanvasRenderingContext2D, now: number, coat: Coat, look: Gaze, outfit: Outfit): void;
+  /** The cat's head on the 640 px stage. */
+  headPoint(now: number): Point;
+}
+
+export interface RoomHit {
+  help?: string;
+}
+
+/** The room on view in the open island, on a 640 px stage. */
+export interface RoomScene {
+  readonly kind: Room;
+  onWardrobe?: () => void;
+  onPet?: (result: string) => void;
+  show(kind: Room): void;
+  setPointer(point: Point | null, width: number, height: number): void;
+  hitAt(x: number, y: number): RoomHit | null;
+  /** Acts on what lies under the point; true when something was hit. */
+  click(x: number, y: number): boolean;
+  draw(ctx: CanvasRenderingContext2D, width: number, height: number, islandHeight: number): void;
+}
+
+/** The header and cards over the room. */
+export interface RoomInterface {
+  readonly element: HTMLElement;
+  /** The room switch changed the room: the island's render loop must run. */
+  onRoomChange?: () => void;
+  setShown(shown: boolean): void;
+  sync(): void;
+}
+
+/** The first-run flow of the "onboarding" state; its element stops every press from reaching the island. */
+export interface OnboardingFlow {
+  readonly el: HTMLElement;
+  onFinish?: () => void;
+  /** The flow changed what it shows (its intro film ended): the island refreshes its view. */
+  onLayout?: () => void;
+  onStoryStart?: (startedAt: number) => void;
+  onStoryEnd?: () => void;
+  begin(): void;
+  end(): void;
+  setShown(shown: boolean): void;
+  draw(
+    ctx: CanvasRenderingContext2D,
+    width: number,
+    height: number,
+    pointerX: number,
+    pointerY: number,
+  ): void;
+}
+
+/** The peek pill's picture, over the whole island width. */
+export interface CompactView {
+  drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void;
+}
+
+export type FocusPhase = "idle" | "focus" | "focusDone" | "rest" | "restDone";
+
+export interface FocusTimer {
+  readonly phase: FocusPhase;
+  readonly isRunning: boolean;
+  readonly isWaiting: boolean;
+  /** Seconds left in the timed phase. */
+  readonly remaining: number;
+  life: IslandLife | null;
+  roam: Outings | null;
+  onRing: (() => void) | null;
+  onOpenRoom: ((room: Room) => void) | null;
+  startFocus(): void;
+  startBreak(): void;
+  acknowledge(): void;
+  stop(): void;
+  beginIntro(): void;
+  onChange(callback: () => void): () => void;
+}
+
+export type ShopSection = "food" | "home" | "toy";
+
+export interface Wallet {
+  enabled: boolean;
+  load(): void;
+  /** The shop's section of an item, or null for an id the shop does not sell. */
+  sectionOf(id: string): ShopSection | null;
+  owns(id: string): boolean;
+  canAfford(id: string): boolean;
+  buy(id: string): boolean;
+  togglePlaced(id: string): void;
+}
+
+export interface Closet {
+  birthDate: (() => Date) | null;
+  readonly outfit: Outfit;
+  load(): void;
+  start(): void;
+  isUnlocked(id: string): boolean;
+  wear(id: string): void;
+}
+
+/** The cat's trips over the desktop. */
+export interface Outings {
+  readonly isOut: boolean;
+  start(): void;
+  onCursor(x: number, y: number, drag: boolean): void;
+  /** Lets him out as the menu does. */
+  letOut(): void;
+  callHome(): void;
+  onChange(callback: () => void): () => void;
+}
+
+export interface MusicPlayer {
+  setActive(active: boolean): void;
+  refreshMood(look: SkyLook, isDead: boolean): void;
+  /** The preferences changed. */
+  reevaluate(): void;
+  playStory(startedAt: number): void;
+  endStory(): void;
+}
+
+export interface AmbiencePlayer {
+  setLevels(levels: AmbienceLevels | null): void;
+}
+
+export interface AlbumWriter {
+  roomSnapshot: (() => HTMLCanvasElement | null) | null;
+  introStill: (() => HTMLCanvasElement | null) | null;
+  readonly unseen: number;
+  setIslandOpen(open: boolean): void;
+  /** Writes the pages that are due before the album is shown. */
+  notice(): void;
+  markSeen(): void;
+  start(): void;
+}

@@ -1,0 +1,13 @@
+// Stand-in until desktop outings are built: the cat stays home.
+import type { Outings } from "../seams";
+
+export class HomeOnlyOutings implements Outings {
+  readonly isOut = false;
+  start(): void {}
+  onCursor(): void {}
+  letOut(): void {}
+  callHome(): void {}
+  onChange(): () => void {
+    return () => undefined;
+  }
+}

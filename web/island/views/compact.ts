@@ -1,0 +1,41 @@
+// Stand-in for the peek pill's picture until it is built: his head on the left and, when he
+// needs something, a red mark on the right.
+import { FaceAnimator } from "../../shared/animator";
+import type { Coat } from "../../shared/coat";
+import { drawCatHead, type Outfit } from "../../shared/painter";
+import type { CompactView, IslandLife, Point } from "../seams";
+import { expressionOf } from "./expression";
+
+export interface CompactDeps {
+  life: Pick<IslandLife, "face" | "need">;
+  /** The cat is out on the desktop: the pill shows no face. */
+  isOut(): boolean;
+  coat(): Coat;
+  outfit(): Outfit;
+  /** The pointer gaze from a point of the island, in island coordinates. */
+  gaze(x: number, y: number): Point;
+}
+
+export class CompactStandIn implements CompactView {
+  private readonly live = new FaceAnimator();
+
+  constructor(private readonly deps: CompactDeps) {}
+
+  drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void {
+    const { life } = this.deps;
+    if (!this.deps.isOut()) {
+      const frame = this.live.frame(expressionOf(life.face), now);
+      drawCatHead(ctx, this.deps.coat(), frame, 40, 16, 24, this.deps.gaze(40, 16), 0, 0, this.deps.outfit());
+    }
+    if (life.need === null) return;
+    ctx.save();
+    ctx.translate(width - 40, height / 2 - Math.abs(Math.sin(4 * now)) * 2);
+    ctx.fillStyle = "#FF4D5E";
+    ctx.shadowColor = "rgba(255,77,94,0.6)";
+    ctx.shadowBlur = 6;
+    ctx.beginPath();
+    ctx.arc(0, 0, 4.5, 0, Math.PI * 2);
+    ctx.fill();
+    ctx.restore();
+  }
+}
