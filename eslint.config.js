@@ -1,7 +1,13 @@
 import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 
-const nodeGlobals = { process: "readonly", console: "readonly", URL: "readonly" };
+const nodeGlobals = {
+  process: "readonly",
+  console: "readonly",
+  URL: "readonly",
+  setTimeout: "readonly",
+  clearTimeout: "readonly",
+};
 
 export default tseslint.config(
   { ignores: ["dist/", "build/", "node_modules/", "test-results/", "playwright-report/"] },
@@ -14,5 +20,8 @@ export default tseslint.config(
   },
   // TypeScript itself checks names; the rule only misfires on type-only globals.
   { files: ["**/*.ts"], rules: { "no-undef": "off" } },
-  { files: ["scripts/**/*.mjs", "*.config.js"], languageOptions: { globals: nodeGlobals } },
+  {
+    files: ["scripts/**/*.mjs", "tests/e2e/**/*.mjs", "bench/**/*.mjs", "*.config.js"],
+    languageOptions: { globals: nodeGlobals },
+  },
 );

@@ -38,6 +38,7 @@ struct ScreenRecord {
     std::string name;  // device name, "" when it has none
     std::uint32_t width = 0, height = 0;
     bool primary = false;
+    bool operator==(const ScreenRecord&) const = default;
 };
 
 // desktop_info's answer (logical pixels of the island's monitor).

@@ -1,0 +1,3 @@
+#include "platform/linux/shell.h"
+
+int main(int argc, char** argv) { return purrloft::runShell(argc, argv); }

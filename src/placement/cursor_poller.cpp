@@ -1,0 +1,97 @@
+#include "placement/cursor_poller.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/identity.h"
+#include "placement/hit_test.h"
+
+namespace purrloft {
+
+namespace {
+
+// The scale of the monitor holding the window's corner; 1 when none does.
+double scaleAt(const std::vector<Monitor>& monitors, ScreenPoint p) {
+    const auto x = static_cast<std::int64_t>(std::floor(p.x));
+    const auto y = static_cast<std::int64_t>(std::floor(p.y));
+    for (const auto& m : monitors) {
+        if (m.bounds.contains(x, y) && m.scale > 0) return m.scale;
+    }
+    return 1.0;
+}
+
+}  // namespace
+
+CursorPoller::CursorPoller(IslandShared& shared, IslandControl& control, IslandDesk& desk,
+                           EventSink& events, Sleep sleep)
+    : shared_(shared), control_(control), desk_(desk), events_(events), sleep_(std::move(sleep)) {}
+
+CursorPoller::~CursorPoller() { stop(); }
+
+void CursorPoller::start() {
+    if (thread_.joinable()) return;
+    thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+}
+
+void CursorPoller::stop() {
+    if (!thread_.joinable()) return;
+    thread_.request_stop();
+    thread_.join();
+}
+
+void CursorPoller::run(std::stop_token stop) {
+    while (shared_.waitUntilActive(stop)) {
+        while (!stop.stop_requested() && shared_.active()) {
+            sleep_(kTick);
+            if (stop.stop_requested()) return;
+            tick();
+        }
+    }
+}
+
+void CursorPoller::tick() {
+    if (++ticks_ % kMonitorCheckTicks == 0) checkMonitor();
+
+    const auto position = desk_.islandPosition();
+    if (!position) return;
+    const auto pointer = desk_.pointer();
+    if (!pointer) return;
+    const double s = scaleAt(desk_.monitors(), *position);
+    const bool drag =
+        isDragging(shared_.mode(), pointer->leftDown, [this] { return desk_.cursorName(); });
+    const double px = (pointer->at.x - position->x) / s;
+    const double py = (pointer->at.y - position->y) / s;
+
+    const bool moved = !last_ || std::abs(px - last_->x) >= 1 || std::abs(py - last_->y) >= 1 ||
+                       drag != last_->drag;
+    // New rectangles are tested at once, so that a still pointer is not left over a stale one.
+    const bool rectsChanged = shared_.rectsChanged.exchange(false);
+    if (!moved && !rectsChanged) return;
+    updateClickThrough(px, py, pointer->leftDown);
+    if (!moved) return;
+    events_.emitAll("cursor", nlohmann::json{{"x", px}, {"y", py}, {"drag", drag}});
+    last_ = Last{px, py, drag};
+}
+
+void CursorPoller::updateClickThrough(double px, double py, bool leftDown) {
+    bool hit = hitsAny(shared_.rects(), px, py);
+    // A press that began on the island keeps it interactive while the pointer leaves the
+    // rectangles.
+    if (leftDown && !shared_.ignoring.load()) hit = true;
+    if (shared_.ignoring.load() != !hit) {
+        desk_.setIgnoreMouse(!hit);
+        shared_.ignoring.store(!hit);
+    }
+}
+
+void CursorPoller::checkMonitor() {
+    const auto m = control_.islandMonitor();
+    if (!m) return;
+    const MonitorKey key{m->bounds, m->scale};
+    if (lastMonitor_ && *lastMonitor_ != key) {
+        events_.emitTo(kIsland, "screen-changed", nullptr);
+    }
+    lastMonitor_ = key;
+}
+
+}  // namespace purrloft

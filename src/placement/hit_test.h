@@ -1,0 +1,34 @@
+#pragma once
+
+// Whether the pointer is over one of the island page's interactive rectangles, and whether a
+// pressed button is dragging something that is not an ordinary cursor.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace purrloft {
+
+// Rectangles take the pointer a little beyond their edges, so a quick move onto the island is
+// not lost at the border.
+inline constexpr double kHitMargin = 14;
+
+// True when some rectangle with a positive width, grown by the margin on every side, holds the
+// point (logical pixels, window coordinates).
+bool hitsAny(const std::vector<IslandRect>& rects, double px, double py);
+
+// The theme names of the desktop's ordinary cursors (arrow, text, busy, cross, sizing arrows,
+// move, forbidden, hand, help).
+bool isStandardCursor(std::string_view name);
+
+// `drag`: only in full mode, with the left button down, while the shown cursor is not one of the
+// ordinary ones (something is being dragged). `readCursor` answers the shown cursor's name, or
+// nothing when it cannot be read or is hidden; it is asked only in full mode with the button down.
+bool isDragging(WindowMode mode, bool leftDown,
+                const std::function<std::optional<std::string>()>& readCursor);
+
+}  // namespace purrloft

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the island's placement and the cursor poller need from the desktop. The Linux backend
+// implements it over GDK and X11; tests use a fake. Callable from any thread; window operations
+// are forwarded to the event loop and never wait for it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "placement/monitor.h"
+
+namespace purrloft {
+
+struct ScreenPoint {
+    double x = 0, y = 0;  // physical pixels, screen coordinates
+};
+
+struct PointerState {
+    ScreenPoint at;
+    bool leftDown = false;
+};
+
+class IslandDesk {
+  public:
+    virtual ~IslandDesk() = default;
+
+    // Every monitor, in the system's order (empty when none can be read).
+    virtual std::vector<Monitor> monitors() = 0;
+
+    // Sizes and moves the island's window (physical pixels) and puts it on top again.
+    virtual void placeIsland(const PixelRect& rect) = 0;
+    // true: mouse input passes through the island's window; false: it takes the mouse everywhere.
+    virtual void setIgnoreMouse(bool ignore) = 0;
+
+    // The island window's top-left corner on the screen; nothing when it cannot be read.
+    virtual std::optional<ScreenPoint> islandPosition() = 0;
+    virtual std::optional<PointerState> pointer() = 0;
+    // The shown cursor's name; nothing when it cannot be read or is hidden.
+    virtual std::optional<std::string> cursorName() = 0;
+};
+
+}  // namespace purrloft

@@ -1,0 +1,97 @@
+#pragma once
+
+// The island's state shared by the commands and the cursor poller, each piece behind its own
+// lock (never two at once), and the chosen monitor.
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace purrloft {
+
+class IslandShared {
+  public:
+    std::vector<IslandRect> rects() const {
+        std::lock_guard lock(rectsLock_);
+        return rects_;
+    }
+    // Replaces the rectangles and asks the poller for a fresh hit test.
+    void setRects(std::vector<IslandRect> rects) {
+        {
+            std::lock_guard lock(rectsLock_);
+            rects_ = std::move(rects);
+        }
+        rectsChanged.store(true);
+    }
+
+    WindowMode mode() const {
+        std::lock_guard lock(modeLock_);
+        return mode_;
+    }
+    // Stores the new mode and answers the old one.
+    WindowMode exchangeMode(WindowMode mode) {
+        std::lock_guard lock(modeLock_);
+        WindowMode old = mode_;
+        mode_ = mode;
+        return old;
+    }
+
+    bool active() const {
+        std::lock_guard lock(activeLock_);
+        return active_;
+    }
+    void setActive(bool on) {
+        {
+            std::lock_guard lock(activeLock_);
+            active_ = on;
+        }
+        activeWake_.notify_all();
+    }
+    // Sleeps until active; false once `stop` has been requested (active or not).
+    bool waitUntilActive(std::stop_token stop) {
+        std::unique_lock lock(activeLock_);
+        activeWake_.wait(lock, stop, [this] { return active_; });
+        return !stop.stop_requested();
+    }
+
+    // The island window currently lets mouse input through. Written by the poller and by mode
+    // changes without a lock: a race costs one redundant or missed request, mended at the next
+    // pointer movement.
+    std::atomic<bool> ignoring{false};
+    // New rectangles arrived since the poller's last hit test.
+    std::atomic<bool> rectsChanged{false};
+
+  private:
+    mutable std::mutex rectsLock_;
+    std::vector<IslandRect> rects_;
+    mutable std::mutex modeLock_;
+    WindowMode mode_ = WindowMode::Panel;
+    mutable std::mutex activeLock_;
+    std::condition_variable_any activeWake_;
+    bool active_ = false;
+};
+
+// The monitor the user chose for the island by name; empty for the main display.
+class ScreenChoice {
+  public:
+    std::optional<std::string> get() const {
+        std::lock_guard lock(lock_);
+        return name_;
+    }
+    void set(std::optional<std::string> name) {
+        std::lock_guard lock(lock_);
+        name_ = std::move(name);
+    }
+
+  private:
+    mutable std::mutex lock_;
+    std::optional<std::string> name_;
+};
+
+}  // namespace purrloft

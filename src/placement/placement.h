@@ -1,0 +1,53 @@
+#pragma once
+
+// The island's placement arithmetic: which monitor it lives on, its size per window mode, where it
+// goes, and what the screen commands answer. Pure functions over a monitor list.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "placement/monitor.h"
+#include "platform/types.h"
+
+namespace purrloft {
+
+// Island sizes in logical pixels.
+inline constexpr double kStripWidth = 184, kStripHeight = 24;
+inline constexpr double kPanelWidth = 720, kPanelHeight = 320;
+
+// round(logical × scale), at least 1 and at most 4294967295.
+std::int64_t physicalLength(double logical, double scale);
+
+// The primary monitor: the one the system calls primary, else the one containing the screen
+// point (0, 0); none when neither exists.
+const Monitor* primaryMonitor(const std::vector<Monitor>& monitors);
+
+// The chosen monitor by exact name (the first of that name), else the primary, else the first.
+const Monitor* islandMonitor(const std::vector<Monitor>& monitors,
+                             const std::optional<std::string>& choice);
+
+// Where the island's window goes in this mode: centred at the monitor's top edge (the monitor's,
+// not its work area's). Full mode is one pixel shorter than the monitor.
+PixelRect islandRect(WindowMode mode, const Monitor& monitor);
+
+// list_screens: every monitor in the system's order, in logical pixels.
+std::vector<ScreenRecord> screenRecords(const std::vector<Monitor>& monitors);
+
+// desktop_info: the monitor and its work area in logical pixels, the work area relative to the
+// monitor's top-left.
+DesktopInfo desktopInfoOf(const Monitor& monitor);
+
+// Where a hidden settings or album window goes when shown: centred on the island's monitor,
+// 330 logical pixels below its top; shortened to the free height when that is at least 301
+// physical pixels and the window is taller.
+struct PanelPlacement {
+    std::int64_t x = 0, y = 0;
+    std::optional<std::int64_t> height;  // the new outer height, when the window must shrink
+    bool operator==(const PanelPlacement&) const = default;
+};
+PanelPlacement panelWindowPlacement(const Monitor& monitor, std::int64_t outerWidth,
+                                    std::int64_t outerHeight);
+
+}  // namespace purrloft

@@ -1,0 +1,247 @@
+#include "platform/linux/shell.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/host_core.h"
+#include "app/identity.h"
+#include "assets/assets.h"
+#include "log/panic.h"
+#include "placement/cursor_poller.h"
+#include "placement/island_control.h"
+#include "platform/linux/handles.h"
+#include "platform/linux/linux_platform.h"
+#include "platform/linux/main_queue.h"
+#include "platform/linux/scheme.h"
+#include "platform/linux/windows.h"
+#include "platform/linux/x11_desk.h"
+
+namespace purrloft {
+
+namespace {
+
+// How long the pages get to save and send what is pending before the Host quits without them.
+constexpr guint kQuitHandOverMs = 1000;
+
+class Shell : public PageHost {
+  public:
+    Shell(Paths paths, bool autostarted, ShellHooks hooks)
+        : hooks_(std::move(hooks)),
+          windows_(*this, [this](const std::string& label) { core_.closeRequested(label); }),
+          desk_(queue_, windows_),
+          island_(shared_, choice_, desk_),
+          platform_(island_, windows_, queue_),
+          core_(std::move(paths), platform_, platform_, autostarted),
+          poller_(shared_, island_, desk_, platform_) {}
+
+    int run(const char* program);
+
+    void call(const std::string& label, BridgeCall call,
+              std::shared_ptr<PendingReply> reply) override;
+    void pageCrashed(const std::string& label) override;
+    bool mayNavigate(std::string_view uri) override {
+        return hooks_.mayNavigate && hooks_.mayNavigate(uri);
+    }
+
+  private:
+    static void onStartup(GApplication*, gpointer self);
+    static void onActivate(GApplication*, gpointer self);
+    static gboolean onQuitSignal(gpointer self);
+
+    void setup();
+    void setWindowIcon();
+    void beginQuit();
+    void finishQuit();
+    [[noreturn]] void fatal(const std::string& message);
+
+    ShellHooks hooks_;
+    MainQueue queue_;
+    IslandShared shared_;
+    ScreenChoice choice_;
+    ShellWindows windows_;
+    X11Desk desk_;
+    IslandControl island_;
+    LinuxPlatform platform_;
+    HostCore core_;
+    CursorPoller poller_;
+    glib::Ref<GApplication> app_;
+    glib::Ref<WebKitWebContext> context_;
+    bool primary_ = false;
+    bool gtkReady_ = false;
+    bool activated_ = false;
+    bool quitting_ = false;
+    bool finished_ = false;
+    guint quitTimer_ = 0;
+};
+
+int Shell::run(const char* program) {
+    const std::string id(kAppId);
+    app_.reset(g_application_new(id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+    g_signal_connect(app_.get(), "startup", G_CALLBACK(onStartup), this);
+    g_signal_connect(app_.get(), "activate", G_CALLBACK(onActivate), this);
+
+    // Registering settles which instance runs: the first one sets up here (startup); a second
+    // one only activates the first and ends.
+    GError* raw = nullptr;
+    if (!g_application_register(app_.get(), nullptr, &raw)) {
+        glib::Error error(raw);
+        fatal(error ? error->message : "the application could not be registered");
+    }
+    // Only the program's name: "--autostart" is the Host's, not GApplication's.
+    char* args[] = {const_cast<char*>(program), nullptr};
+    const int status = g_application_run(app_.get(), 1, args);
+    if (!primary_) return status;
+
+    poller_.stop();
+    core_.runner().drain();  // the pages' last calls, sent while they left
+    core_.prepareExit();
+    return status;
+}
+
+void Shell::onStartup(GApplication*, gpointer self) {
+    auto* shell = static_cast<Shell*>(self);
+    shell->primary_ = true;
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(nullptr, nullptr)) {
+        shell->fatal("No X display could be opened (is DISPLAY set?).");
+    }
+    shell->gtkReady_ = true;
+    shell->setup();
+    g_application_hold(shell->app_.get());
+}
+
+void Shell::setup() {
+    const std::string product(kProductName);
+    g_set_application_name(product.c_str());
+    setWindowIcon();
+
+    // The island first, so that its page loads while the rest is made. Pages cannot call the
+    // Host before the main loop runs, so they never see the store before it is loaded.
+    context_.reset(webkit_web_context_new_ephemeral());
+    webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    registerAppScheme(context_.get());
+    windows_.createIsland(context_.get());
+
+    core_.start();
+    choice_.set(core_.initialScreenChoice());
+    windows_.createPanels();
+    if (hooks_.viewCreated) {
+        for (std::string_view label : {kIsland, kSettings, kAlbum}) {
+            if (PageView* page = windows_.page(label))
+                hooks_.viewCreated(page->label(), page->view());
+        }
+    }
+
+    if (!windows_.window(kIsland)) fatal("The island's window wasn't made.");
+    desk_.watchMonitors();
+    shared_.exchangeMode(WindowMode::Panel);
+    island_.placeIsland(WindowMode::Panel);
+    queue_.post([this] { windows_.showIsland(); });  // after its placement, also queued
+    shared_.setActive(true);
+    poller_.start();
+
+    platform_.onQuit([this] { beginQuit(); });
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(sig, onQuitSignal, this);
+}
+
+void Shell::setWindowIcon() {
+    auto icon = findAsset("/icon.png");
+    if (!icon) return;
+    glib::Ref<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+    const auto* bytes = reinterpret_cast<const guchar*>(icon->body.data());
+    if (gdk_pixbuf_loader_write(loader.get(), bytes, icon->body.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+        if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
+            gtk_window_set_default_icon(pixbuf);
+        }
+    } else {
+        gdk_pixbuf_loader_close(loader.get(), nullptr);
+    }
+}
+
+void Shell::onActivate(GApplication*, gpointer self) {
+    auto* shell = static_cast<Shell*>(self);
+    if (!shell->activated_) {
+        shell->activated_ = true;  // the first start: setup has shown the island
+        return;
+    }
+    // Started again: bring the island back (a close request may have hidden it) and open it.
+    shell->windows_.showIsland();
+    shell->core_.secondInstance();
+}
+
+gboolean Shell::onQuitSignal(gpointer self) {
+    static_cast<Shell*>(self)->beginQuit();
+    return G_SOURCE_CONTINUE;
+}
+
+void Shell::call(const std::string& label, BridgeCall call, std::shared_ptr<PendingReply> reply) {
+    core_.runner().submit({label}, std::move(call.command), std::move(call.args),
+                          [this, reply = std::move(reply)](CommandOutcome outcome) mutable {
+                              // The reply is answered, and let go, on the main thread.
+                              queue_.post([reply = std::move(reply), outcome = std::move(outcome)] {
+                                  reply->answer(outcome);
+                              });
+                          });
+}
+
+void Shell::pageCrashed(const std::string& label) {
+    PageView* page = windows_.page(label);
+    const bool reloaded = page && page->reloadAfterCrash();
+    core_.log().append(label + ": the page's process ended" +
+                       (reloaded ? "; reloading it" : " again; left as it is"));
+}
+
+// Quitting: the pages unload first (the island saves the cat and sends its pending patch), for
+// at most a second; then the main loop ends and the store is written (run()).
+void Shell::beginQuit() {
+    if (quitting_) return;
+    quitting_ = true;
+    quitTimer_ = g_timeout_add(
+        kQuitHandOverMs,
+        [](gpointer self) {
+            auto* shell = static_cast<Shell*>(self);
+            shell->quitTimer_ = 0;
+            shell->finishQuit();
+            return G_SOURCE_REMOVE;
+        },
+        this);
+    windows_.leaveAll([this] { finishQuit(); });
+}
+
+void Shell::finishQuit() {
+    if (finished_) return;
+    finished_ = true;
+    if (quitTimer_ != 0) g_source_remove(quitTimer_);
+    quitTimer_ = 0;
+    g_application_quit(app_.get());
+}
+
+void Shell::fatal(const std::string& message) {
+    const FatalReport report = fatalStop(core_.log(), message);
+    if (gtkReady_) {
+        GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                                   GTK_BUTTONS_CLOSE, "%s", report.text.c_str());
+        gtk_window_set_title(GTK_WINDOW(dialog), report.caption.c_str());
+        gtk_dialog_run(GTK_DIALOG(dialog));
+        gtk_widget_destroy(dialog);
+    } else {
+        std::fprintf(stderr, "%s\n%s\n", report.caption.c_str(), report.text.c_str());
+    }
+    std::exit(1);
+}
+
+}  // namespace
+
+int runShell(int argc, char** argv, ShellHooks hooks) {
+    Paths paths = Paths::fromEnvironment();
+    installPanicReport(paths.logFile);
+    Shell shell(std::move(paths), hasAutostartFlag(argc, argv), std::move(hooks));
+    return shell.run(argc > 0 ? argv[0] : "purrloft");
+}
+
+}  // namespace purrloft

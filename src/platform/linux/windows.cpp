@@ -1,0 +1,258 @@
+#include "platform/linux/windows.h"
+
+#include <gdk/gdkx.h>
+
+#include <cmath>
+
+#include "app/identity.h"
+#include "placement/placement.h"
+
+namespace purrloft {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kLabels{kIsland, kSettings, kAlbum};
+
+// The panels' window and page colour, #1A1614.
+constexpr GdkRGBA kPanelColour{26 / 255.0, 22 / 255.0, 20 / 255.0, 1.0};
+
+int scaleOf(GtkWidget* w) { return std::max(1, gtk_widget_get_scale_factor(w)); }
+
+// GTK places windows in logical (application) pixels.
+int toLogical(std::int64_t physical, int scale) {
+    return static_cast<int>(std::floor(static_cast<double>(physical) / scale));
+}
+
+}  // namespace
+
+ShellWindows::ShellWindows(PageHost& host, CloseRequest onClose)
+    : host_(host), onClose_(std::move(onClose)) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) slots_[i].label = kLabels[i];
+}
+
+ShellWindows::~ShellWindows() {
+    if (screen_) g_signal_handlers_disconnect_by_data(screen_, this);
+    for (auto& s : slots_) {
+        if (s.window) g_signal_handlers_disconnect_by_data(s.window.get(), this);
+    }
+}
+
+ShellWindows::Slot* ShellWindows::slot(std::string_view label) {
+    for (auto& s : slots_) {
+        if (s.label == label && s.window) return &s;
+    }
+    return nullptr;
+}
+
+const ShellWindows::Slot* ShellWindows::slot(std::string_view label) const {
+    for (const auto& s : slots_) {
+        if (s.label == label && s.window) return &s;
+    }
+    return nullptr;
+}
+
+bool ShellWindows::exists(std::string_view label) const {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (kLabels[i] == label) return made_[i].load();
+    }
+    return false;
+}
+
+PageView* ShellWindows::page(std::string_view label) const {
+    const Slot* s = slot(label);
+    return s ? s->page.get() : nullptr;
+}
+
+GtkWindow* ShellWindows::window(std::string_view label) const {
+    const Slot* s = slot(label);
+    return s ? GTK_WINDOW(s->window.get()) : nullptr;
+}
+
+void ShellWindows::createIsland(WebKitWebContext* context) {
+    Slot& s = slots_[0];
+    s.page = std::make_unique<PageView>(s.label, host_, context, nullptr);
+    s.window.reset(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    GtkWindow* w = GTK_WINDOW(s.window.get());
+    gtk_window_set_title(w, std::string(kProductName).c_str());
+    gtk_window_set_decorated(w, FALSE);
+    gtk_window_set_deletable(w, FALSE);
+    gtk_window_set_skip_taskbar_hint(w, TRUE);
+    gtk_window_set_skip_pager_hint(w, TRUE);
+    gtk_window_set_keep_above(w, TRUE);
+    gtk_window_set_type_hint(w, GDK_WINDOW_TYPE_HINT_UTILITY);
+    gtk_window_set_focus_on_map(w, FALSE);
+    gtk_window_set_accept_focus(w, TRUE);  // the onboarding has text fields
+
+    // Transparent: the page draws the island's shape.
+    screen_ = gtk_widget_get_screen(s.window.get());
+    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen_)) {
+        gtk_widget_set_visual(s.window.get(), rgba);
+    }
+    gtk_widget_set_app_paintable(s.window.get(), TRUE);
+    g_signal_connect(s.window.get(), "draw", G_CALLBACK(onIslandDraw), this);
+    g_signal_connect(screen_, "composited-changed", G_CALLBACK(onCompositedChanged), this);
+    updateIslandBackground();
+
+    gtk_window_set_default_size(w, 240, 6);
+    gtk_container_add(GTK_CONTAINER(w), s.page->widget());
+    g_signal_connect(s.window.get(), "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect(s.window.get(), "map-event", G_CALLBACK(onIslandMapped), this);
+    gtk_widget_realize(s.window.get());
+    GdkWindow* gdk = gtk_widget_get_window(s.window.get());
+    // The window manager offers no resize, maximise or minimise: the island only moves. (GTK
+    // itself must be free to resize it, or a smaller size would not take.)
+    gdk_window_set_functions(gdk, GDK_FUNC_MOVE);
+    islandXid_.store(GDK_WINDOW_XID(gdk));
+    gtk_widget_show(s.page->widget());
+    s.page->load("/index.html");
+    made_[0].store(true);
+}
+
+void ShellWindows::createPanels() {
+    GtkSettings* settings = gtk_settings_get_default();
+    if (settings) g_object_set(settings, "gtk-application-prefer-dark-theme", TRUE, nullptr);
+    // The panels' colour shows before their page has painted.
+    glib::Ref<GtkCssProvider> css(gtk_css_provider_new());
+    gtk_css_provider_load_from_data(
+        css.get(), "window.purrloft-panel { background-color: #1A1614; }", -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                              GTK_STYLE_PROVIDER(css.get()),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    createPanel(slots_[1], "/settings.html", "Purrloft Settings", 560, 720, 480, 420);
+    made_[1].store(true);
+    createPanel(slots_[2], "/album.html", "Album", 480, 720, 380, 460);
+    made_[2].store(true);
+}
+
+void ShellWindows::createPanel(Slot& s, const char* path, const char* title, int width, int height,
+                               int minWidth, int minHeight) {
+    WebKitWebView* related = slots_[0].page ? slots_[0].page->view() : nullptr;
+    s.page = std::make_unique<PageView>(s.label, host_, nullptr, related);
+    webkit_web_view_set_background_color(s.page->view(), &kPanelColour);
+    s.window.reset(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    GtkWindow* w = GTK_WINDOW(s.window.get());
+    gtk_window_set_title(w, title);
+    gtk_window_set_default_size(w, width, height);
+    gtk_widget_set_size_request(s.page->widget(), minWidth, minHeight);
+    gtk_style_context_add_class(gtk_widget_get_style_context(s.window.get()), "purrloft-panel");
+    gtk_container_add(GTK_CONTAINER(w), s.page->widget());
+    g_signal_connect(s.window.get(), "delete-event", G_CALLBACK(onDelete), this);
+    gtk_widget_show(s.page->widget());
+    s.page->load(path);
+}
+
+void ShellWindows::placeIsland(const PixelRect& rect) {
+    Slot* s = slot(kIsland);
+    if (!s) return;
+    GtkWindow* w = GTK_WINDOW(s->window.get());
+    const int scale = scaleOf(s->window.get());
+    const int width = std::max(1, toLogical(rect.w, scale));
+    const int height = std::max(1, toLogical(rect.h, scale));
+    gtk_window_resize(w, width, height);
+    gtk_window_move(w, toLogical(rect.x, scale), toLogical(rect.y, scale));
+    gtk_window_resize(w, width, height);
+    gtk_window_set_keep_above(w, TRUE);
+}
+
+void ShellWindows::setIslandClickThrough(bool through) {
+    clickThrough_ = through;
+    Slot* s = slot(kIsland);
+    if (!s) return;
+    GdkWindow* gdk = gtk_widget_get_window(s->window.get());
+    if (!gdk) return;
+    if (through) {
+        cairo_region_t* none = cairo_region_create();
+        gdk_window_input_shape_combine_region(gdk, none, 0, 0);
+        cairo_region_destroy(none);
+    } else {
+        gdk_window_input_shape_combine_region(gdk, nullptr, 0, 0);
+    }
+}
+
+void ShellWindows::showIsland() {
+    if (Slot* s = slot(kIsland)) gtk_widget_show(s->window.get());
+}
+
+void ShellWindows::hide(std::string_view label) {
+    if (Slot* s = slot(label)) gtk_widget_hide(s->window.get());
+}
+
+void ShellWindows::showPanel(std::string_view label, const std::optional<Monitor>& monitor) {
+    Slot* s = slot(label);
+    if (!s || label == kIsland) return;
+    GtkWindow* w = GTK_WINDOW(s->window.get());
+    // A hidden window is placed anew each time it is shown; a visible one stays where it is.
+    if (!gtk_widget_get_visible(s->window.get()) && monitor) {
+        const int scale = scaleOf(s->window.get());
+        int width = 0, height = 0;
+        gtk_window_get_size(w, &width, &height);
+        const auto place = panelWindowPlacement(*monitor, std::int64_t{width} * scale,
+                                                std::int64_t{height} * scale);
+        if (place.height) gtk_window_resize(w, width, toLogical(*place.height, scale));
+        gtk_window_move(w, toLogical(place.x, scale), toLogical(place.y, scale));
+    }
+    gtk_window_present(w);
+}
+
+void ShellWindows::evaluate(std::string_view label, const std::string& script) {
+    if (PageView* p = page(label)) p->evaluate(script);
+}
+
+void ShellWindows::leaveAll(std::function<void()> done) {
+    allLeft_ = std::move(done);
+    leftToLeave_ = 0;
+    for (auto& s : slots_) {
+        if (s.page) ++leftToLeave_;
+    }
+    if (leftToLeave_ == 0) {
+        if (allLeft_) std::exchange(allLeft_, nullptr)();
+        return;
+    }
+    for (auto& s : slots_) {
+        if (!s.page) continue;
+        s.page->leave([this] {
+            if (--leftToLeave_ == 0 && allLeft_) std::exchange(allLeft_, nullptr)();
+        });
+    }
+}
+
+void ShellWindows::updateIslandBackground() {
+    Slot& s = slots_[0];
+    if (!s.page) return;
+    // Without a compositor transparent pixels show black anyway; say so, rather than leave it to
+    // whatever the X server happens to show.
+    const bool composited = gdk_screen_is_composited(screen_);
+    const GdkRGBA clear{0, 0, 0, composited ? 0.0 : 1.0};
+    webkit_web_view_set_background_color(s.page->view(), &clear);
+}
+
+gboolean ShellWindows::onDelete(GtkWidget* window, GdkEvent*, gpointer self) {
+    auto* windows = static_cast<ShellWindows*>(self);
+    for (auto& s : windows->slots_) {
+        if (s.window.get() == window && windows->onClose_) windows->onClose_(s.label);
+    }
+    return TRUE;  // never destroyed: hidden instead
+}
+
+gboolean ShellWindows::onIslandDraw(GtkWidget*, cairo_t* cr, gpointer) {
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return FALSE;
+}
+
+gboolean ShellWindows::onIslandMapped(GtkWidget*, GdkEvent*, gpointer self) {
+    // A reparenting window manager copies the input shape onto its frame when told of a change;
+    // a shape set before it took the window in would be missed, so it is set again once mapped.
+    auto* windows = static_cast<ShellWindows*>(self);
+    if (windows->clickThrough_) windows->setIslandClickThrough(true);
+    return FALSE;
+}
+
+void ShellWindows::onCompositedChanged(GdkScreen*, gpointer self) {
+    static_cast<ShellWindows*>(self)->updateIslandBackground();
+}
+
+}  // namespace purrloft

@@ -1,0 +1,140 @@
+#include "platform/linux/x11_desk.h"
+
+#include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrandr.h>
+#include <gdk/gdkx.h>
+
+namespace purrloft {
+
+namespace {
+
+// The output's connector name ("HDMI-1"), as the monitor's device name.
+std::string connectorName(GdkMonitor* monitor) {
+    GdkDisplay* display = gdk_monitor_get_display(monitor);
+    if (!GDK_IS_X11_DISPLAY(display) || !GDK_IS_X11_MONITOR(monitor)) {
+        const char* model = gdk_monitor_get_model(monitor);
+        return model ? model : "";
+    }
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const RROutput output = gdk_x11_monitor_get_output(monitor);
+    std::string name;
+    gdk_x11_display_error_trap_push(display);
+    if (XRRScreenResources* resources = XRRGetScreenResourcesCurrent(x, DefaultRootWindow(x))) {
+        if (XRROutputInfo* info = XRRGetOutputInfo(x, resources, output)) {
+            name.assign(info->name, static_cast<std::size_t>(info->nameLen));
+            XRRFreeOutputInfo(info);
+        }
+        XRRFreeScreenResources(resources);
+    }
+    gdk_x11_display_error_trap_pop_ignored(display);
+    if (name.empty()) {
+        const char* model = gdk_monitor_get_model(monitor);
+        if (model) name = model;
+    }
+    return name;
+}
+
+PixelRect physical(const GdkRectangle& r, int scale) {
+    return {std::int64_t{r.x} * scale, std::int64_t{r.y} * scale, std::int64_t{r.width} * scale,
+            std::int64_t{r.height} * scale};
+}
+
+}  // namespace
+
+X11Desk::X11Desk(MainQueue& queue, ShellWindows& windows) : queue_(queue), windows_(windows) {}
+
+X11Desk::~X11Desk() {
+    if (screen_) g_signal_handlers_disconnect_by_data(screen_, this);
+}
+
+void X11Desk::watchMonitors() {
+    refreshMonitors();
+    screen_ = gdk_screen_get_default();
+    if (!screen_) return;
+    g_signal_connect(screen_, "monitors-changed", G_CALLBACK(onMonitorsChanged), this);
+    g_signal_connect(screen_, "size-changed", G_CALLBACK(onMonitorsChanged), this);
+}
+
+void X11Desk::onMonitorsChanged(GdkScreen*, gpointer self) {
+    static_cast<X11Desk*>(self)->refreshMonitors();
+}
+
+void X11Desk::refreshMonitors() {
+    std::vector<Monitor> list;
+    GdkDisplay* display = gdk_display_get_default();
+    const int count = display ? gdk_display_get_n_monitors(display) : 0;
+    for (int i = 0; i < count; ++i) {
+        GdkMonitor* m = gdk_display_get_monitor(display, i);
+        if (!m) continue;
+        const int scale = std::max(1, gdk_monitor_get_scale_factor(m));
+        GdkRectangle geometry{}, work{};
+        gdk_monitor_get_geometry(m, &geometry);
+        gdk_monitor_get_workarea(m, &work);
+        list.push_back({connectorName(m), physical(geometry, scale), static_cast<double>(scale),
+                        physical(work, scale), static_cast<bool>(gdk_monitor_is_primary(m))});
+    }
+    std::lock_guard lock(monitorsLock_);
+    monitors_ = std::move(list);
+}
+
+std::vector<Monitor> X11Desk::monitors() {
+    std::lock_guard lock(monitorsLock_);
+    return monitors_;
+}
+
+void X11Desk::placeIsland(const PixelRect& rect) {
+    queue_.post([this, rect] { windows_.placeIsland(rect); });
+}
+
+void X11Desk::setIgnoreMouse(bool ignore) {
+    queue_.post([this, ignore] { windows_.setIslandClickThrough(ignore); });
+}
+
+Display* X11Desk::pollerDisplay() {
+    if (!pollerDisplay_ && !pollerDisplayFailed_) {
+        pollerDisplay_.reset(XOpenDisplay(nullptr));
+        pollerDisplayFailed_ = !pollerDisplay_;
+    }
+    return pollerDisplay_.get();
+}
+
+std::optional<ScreenPoint> X11Desk::islandPosition() {
+    const Window island = windows_.islandXid();
+    if (island == 0) return std::nullopt;
+    std::lock_guard lock(pollerLock_);
+    Display* x = pollerDisplay();
+    if (!x) return std::nullopt;
+    int rx = 0, ry = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(x, island, DefaultRootWindow(x), 0, 0, &rx, &ry, &child)) {
+        return std::nullopt;
+    }
+    return ScreenPoint{static_cast<double>(rx), static_cast<double>(ry)};
+}
+
+std::optional<PointerState> X11Desk::pointer() {
+    std::lock_guard lock(pollerLock_);
+    Display* x = pollerDisplay();
+    if (!x) return std::nullopt;
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(x, DefaultRootWindow(x), &root, &child, &rx, &ry, &wx, &wy, &mask)) {
+        return std::nullopt;  // on another X screen
+    }
+    return PointerState{{static_cast<double>(rx), static_cast<double>(ry)},
+                        (mask & Button1Mask) != 0};
+}
+
+std::optional<std::string> X11Desk::cursorName() {
+    std::lock_guard lock(pollerLock_);
+    Display* x = pollerDisplay();
+    if (!x) return std::nullopt;
+    int event = 0, error = 0;
+    if (!XFixesQueryExtension(x, &event, &error)) return std::nullopt;
+    XPtr<XFixesCursorImage> image(XFixesGetCursorImage(x));
+    if (!image || image->width == 0 || image->height == 0) return std::nullopt;
+    return std::string(image->name ? image->name : "");
+}
+
+}  // namespace purrloft

@@ -1,0 +1,54 @@
+#pragma once
+
+// The island's desktop on X11: the monitor list (read from GDK and XRandR on the main thread and
+// kept as a snapshot for every thread), window operations forwarded to the main thread, and the
+// pointer and cursor read on the poller's own X connection.
+
+#include <X11/Xlib.h>
+#include <gtk/gtk.h>
+
+#include <mutex>
+#include <vector>
+
+#include "placement/island_desk.h"
+#include "platform/linux/handles.h"
+#include "platform/linux/main_queue.h"
+#include "platform/linux/windows.h"
+
+namespace purrloft {
+
+class X11Desk : public IslandDesk {
+  public:
+    X11Desk(MainQueue& queue, ShellWindows& windows);
+    ~X11Desk() override;
+    X11Desk(const X11Desk&) = delete;
+    X11Desk& operator=(const X11Desk&) = delete;
+
+    // Main thread: takes the first snapshot and follows monitor changes.
+    void watchMonitors();
+
+    std::vector<Monitor> monitors() override;
+    void placeIsland(const PixelRect& rect) override;
+    void setIgnoreMouse(bool ignore) override;
+    std::optional<ScreenPoint> islandPosition() override;
+    std::optional<PointerState> pointer() override;
+    std::optional<std::string> cursorName() override;
+
+  private:
+    void refreshMonitors();    // main thread
+    Display* pollerDisplay();  // under pollerLock_
+    static void onMonitorsChanged(GdkScreen*, gpointer self);
+
+    MainQueue& queue_;
+    ShellWindows& windows_;
+    GdkScreen* screen_ = nullptr;  // followed for monitor changes
+
+    mutable std::mutex monitorsLock_;
+    std::vector<Monitor> monitors_;
+
+    std::mutex pollerLock_;
+    DisplayPtr pollerDisplay_;
+    bool pollerDisplayFailed_ = false;
+};
+
+}  // namespace purrloft

@@ -1,0 +1,229 @@
+// A throw-away desktop for the Host: a private home, Xvfb, openbox, and helpers to start the
+// Host and look at its windows with the X tools. Used by the end-to-end tests and the benchmark.
+import { execFileSync, spawn } from "node:child_process";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+
+export const root = resolve(import.meta.dirname, "../..");
+export const program = join(root, "build/purrloft");
+export const probe = join(root, "build/purrloft-probe");
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+/** Polls `check` until it answers something truthy; throws with `what` after `ms`. */
+export async function waitFor(what, check, ms = 15000) {
+  const end = Date.now() + ms;
+  let last;
+  for (;;) {
+    try {
+      last = await check();
+      if (last) return last;
+    } catch (error) {
+      last = error;
+    }
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what} (last: ${String(last)})`);
+    await sleep(50);
+  }
+}
+
+/** A private home with the XDG folders, an X display with a window manager, and its env. */
+export class Desktop {
+  static async start({ width = 1920, height = 1080 } = {}) {
+    const desk = new Desktop();
+    desk.home = mkdtempSync(join(tmpdir(), "purrloft-e2e-"));
+    const dirs = { data: "data", state: "state", config: "config", cache: "cache", run: "run" };
+    for (const name of Object.values(dirs)) mkdirSync(join(desk.home, name), { mode: 0o700 });
+    desk.xvfb = spawn(
+      "Xvfb",
+      ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"],
+      {
+        stdio: ["ignore", "ignore", "ignore", "pipe"],
+      },
+    );
+    const display = await new Promise((done, fail) => {
+      let text = "";
+      desk.xvfb.stdio[3].on("data", (chunk) => {
+        text += chunk;
+        if (text.includes("\n")) done(text.trim());
+      });
+      desk.xvfb.on("exit", () => fail(new Error("Xvfb ended before it gave its display")));
+    });
+    desk.env = {
+      ...process.env,
+      DISPLAY: `:${display}`,
+      HOME: desk.home,
+      XDG_DATA_HOME: join(desk.home, dirs.data),
+      XDG_STATE_HOME: join(desk.home, dirs.state),
+      XDG_CONFIG_HOME: join(desk.home, dirs.config),
+      XDG_CACHE_HOME: join(desk.home, dirs.cache),
+      XDG_RUNTIME_DIR: join(desk.home, dirs.run),
+      NO_AT_BRIDGE: "1",
+    };
+    delete desk.env.WAYLAND_DISPLAY;
+    desk.wm = spawn("openbox", ["--sm-disable"], { env: desk.env, stdio: "ignore" });
+    await waitFor("the window manager", () =>
+      desk.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").includes("window id"),
+    );
+    desk.x("xsetroot", "-solid", "#6f8ca0");
+    return desk;
+  }
+
+  x(command, ...args) {
+    return execFileSync(command, args, {
+      env: this.env,
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+  }
+
+  get storeFile() {
+    return join(this.env.XDG_DATA_HOME, "Zibbo", "zibbo.json");
+  }
+  get logFile() {
+    return join(this.env.XDG_STATE_HOME, "Zibbo", "zibbo.log");
+  }
+  store() {
+    try {
+      return JSON.parse(readFileSync(this.storeFile, "utf8"));
+    } catch {
+      return null;
+    }
+  }
+
+  /** Visible top-level windows with exactly this title (of this process, when given). */
+  windowsNamed(title, pid) {
+    const byPid = pid ? ["--pid", String(pid)] : [];
+    try {
+      return this.x("xdotool", "search", "--onlyvisible", ...byPid, "--name", `^${title}$`)
+        .trim()
+        .split("\n")
+        .filter(Boolean);
+    } catch {
+      return []; // xdotool answers 1 when it finds none
+    }
+  }
+  /** The first visible window with exactly this title, or null. */
+  windowNamed(title, pid) {
+    return this.windowsNamed(title, pid)[0] ?? null;
+  }
+  /** Absolute position, size and map state of a window. */
+  geometry(id) {
+    if (!id) throw new Error("no window to look at"); // xwininfo would wait for a click
+    const info = this.x("xwininfo", "-id", id);
+    const field = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(info)?.[1]);
+    return {
+      x: field("Absolute upper-left X"),
+      y: field("Absolute upper-left Y"),
+      w: field("Width"),
+      h: field("Height"),
+      viewable: info.includes("IsViewable"),
+    };
+  }
+  /** The top-level window under the pointer (the root window when the spot lets clicks through). */
+  windowUnderPointer(x, y) {
+    this.x("xdotool", "mousemove", String(x), String(y));
+    return /WINDOW=(\d+)/.exec(this.x("xdotool", "getmouselocation", "--shell"))[1];
+  }
+  rootWindow() {
+    return String(Number(/Window id: (0x[0-9a-f]+)/.exec(this.x("xwininfo", "-root"))[1]));
+  }
+  /** A picture of the whole screen, or of one window. */
+  screenshot(path, window = "root") {
+    mkdirSync(resolve(path, ".."), { recursive: true });
+    this.x("import", "-window", window, path);
+  }
+
+  stop() {
+    this.wm?.kill();
+    this.xvfb?.kill();
+    rmSync(this.home, { recursive: true, force: true });
+  }
+}
+
+/** A running Host. With the probe, `ask` runs a script in a window's page (see probe.cpp). */
+export class Host {
+  constructor(desk, binary, args = [], extraEnv = {}) {
+    this.process = spawn(binary, args, {
+      env: { ...desk.env, ...extraEnv },
+      stdio: ["pipe", "pipe", "pipe"],
+    });
+    this.stderr = "";
+    this.process.stderr.on("data", (chunk) => (this.stderr += chunk));
+    this.pending = new Map();
+    this.nextId = 1;
+    let buffered = "";
+    this.process.stdout.on("data", (chunk) => {
+      buffered += chunk;
+      let end;
+      while ((end = buffered.indexOf("\n")) >= 0) {
+        const line = buffered.slice(0, end);
+        buffered = buffered.slice(end + 1);
+        let reply;
+        try {
+          reply = JSON.parse(line);
+        } catch {
+          continue;
+        }
+        this.pending.get(reply.id)?.(reply);
+        this.pending.delete(reply.id);
+      }
+    });
+    this.exited = new Promise((done) => this.process.on("exit", (code, signal) => done(code ?? signal)));
+  }
+
+  /** Runs the body of an async function in the window's page; resolves to its value. */
+  ask(label, js, ms = 10000) {
+    return this.send({ label, js }, ms);
+  }
+  navigate(label, uri) {
+    return this.send({ label, navigate: uri }, 5000);
+  }
+  send(request, ms) {
+    const id = this.nextId++;
+    return new Promise((done, fail) => {
+      const timer = setTimeout(() => {
+        this.pending.delete(id);
+        fail(new Error(`no answer from the page to ${JSON.stringify(request).slice(0, 120)}`));
+      }, ms);
+      this.pending.set(id, (reply) => {
+        clearTimeout(timer);
+        if (reply.ok) done(reply.value);
+        else fail(new Error(reply.error));
+      });
+      this.process.stdin.write(`${JSON.stringify({ id, ...request })}\n`);
+    });
+  }
+  /** Calls a Host command through the page's bridge. */
+  invoke(label, command, args = {}) {
+    return this.ask(
+      label,
+      `return await __purrloftHost.invoke(${JSON.stringify(command)}, ${JSON.stringify(args)});`,
+    );
+  }
+  /** Waits until the page in `label` runs inside the Host and has built its content. */
+  ready(label = "island", ms = 30000) {
+    return waitFor(
+      `the ${label} page`,
+      () =>
+        this.ask(
+          label,
+          `return Object.hasOwn(globalThis, "__purrloftHost") && document.readyState === "complete" &&
+             (document.getElementById("app")?.dataset.ready === "true" ||
+              (document.getElementById("root")?.childElementCount ?? 0) > 0);`,
+          3000,
+        ),
+      ms,
+    );
+  }
+
+  /** Resolves to the exit code, or throws when the process is still running after `ms`. */
+  async exit(ms = 8000) {
+    const code = await Promise.race([this.exited, sleep(ms).then(() => "running")]);
+    if (code === "running") throw new Error(`still running after ${ms} ms`);
+    return code;
+  }
+  kill(signal = "SIGKILL") {
+    if (this.process.exitCode === null && this.process.signalCode === null) this.process.kill(signal);
+  }
+}

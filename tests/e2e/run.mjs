@@ -1,0 +1,355 @@
+// End-to-end tests of the Host as a real process: Xvfb with openbox, a private session bus and a
+// throw-away home; windows inspected with the X tools, the store file read from disk, a
+// screenshot left in test-results/e2e/ for a person to look at.
+//
+//   node tests/e2e/run.mjs [report.json]
+//
+// Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { dirname, join } from "node:path";
+import { Desktop, Host, probe, program, root, sleep, waitFor } from "./desktop.mjs";
+
+const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
+const shots = join(root, "test-results/e2e");
+
+function writeReport(counts) {
+  mkdirSync(dirname(report), { recursive: true });
+  writeFileSync(report, `${JSON.stringify(counts)}\n`);
+}
+
+// The tests run inside their own session bus, as a desktop session would give the Host one.
+if (!process.env.PURRLOFT_E2E_SESSION) {
+  writeReport({ passed: 0, failed: 1, skipped: 0 });
+  for (const binary of [program, probe]) {
+    if (!existsSync(binary)) {
+      console.error(`e2e: ${binary} is missing (build the Host first)`);
+      process.exit(1);
+    }
+  }
+  const inner = spawnSync("dbus-run-session", ["--", process.execPath, import.meta.filename, report], {
+    env: { ...process.env, PURRLOFT_E2E_SESSION: "1" },
+    stdio: ["ignore", "inherit", "pipe"],
+    encoding: "utf8",
+  });
+  // The session bus and the accessibility registry it starts talk a lot; keep the rest.
+  const noise = /^(dbus-daemon\[\d+\]|SpiRegistry daemon)/;
+  const kept = (inner.stderr ?? "").split("\n").filter((line) => line && !noise.test(line));
+  if (kept.length > 0) console.error(kept.join("\n"));
+  process.exit(inner.status ?? 1);
+}
+
+const counts = { passed: 0, failed: 0, skipped: 0 };
+async function test(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    counts.passed++;
+    console.log(`  ok   ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    counts.failed++;
+    console.log(`  FAIL ${name}\n       ${error.stack ?? error}`);
+  }
+}
+
+function expectEqual(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
+}
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+const sorted = (value) =>
+  value && typeof value === "object" && !Array.isArray(value)
+    ? Object.fromEntries(
+        Object.keys(value)
+          .sort()
+          .map((k) => [k, sorted(value[k])]),
+      )
+    : value;
+
+// A web server outside the application, for pages that must not reach the Host.
+let foreignRequests = 0;
+const foreign = createServer((request, response) => {
+  foreignRequests++;
+  if (request.url === "/foreign.html") {
+    response.writeHead(200, { "content-type": "text/html" });
+    response.end(`<!doctype html><title>elsewhere</title><script>
+      window.outcome = (async () => {
+        const channel = window.webkit?.messageHandlers?.purrloft;
+        if (!channel) return "no channel";
+        try {
+          await channel.postMessage(JSON.stringify({ command: "store_patch", args: { entries: { foreign: 1 } } }));
+          return "accepted";
+        } catch {
+          return "refused";
+        }
+      })();
+    </script>`);
+  } else {
+    response.writeHead(404);
+    response.end();
+  }
+});
+await new Promise((done) => foreign.listen(0, "127.0.0.1", done));
+const elsewhere = `http://127.0.0.1:${foreign.address().port}`;
+
+const desk = await Desktop.start();
+const hosts = [];
+const start = (...args) => {
+  const host = new Host(desk, ...args);
+  hosts.push(host);
+  return host;
+};
+
+try {
+  console.log("e2e: the program as a user starts it");
+  await test("without a display it stops with its error text, logged, and status 1", async () => {
+    const env = { ...desk.env };
+    delete env.DISPLAY;
+    const run = spawnSync(program, [], { env, encoding: "utf8", timeout: 10000 });
+    expectEqual(run.status, 1, "exit status");
+    expect(run.stderr.includes("Purrloft couldn't start"), `stderr: ${run.stderr}`);
+    expect(run.stderr.includes(`The details are in ${desk.logFile}`), `stderr: ${run.stderr}`);
+    expect(/^\[\d+\] fatal: No X display/m.test(readFileSync(desk.logFile, "utf8")), "the log's fatal line");
+  });
+
+  const host = start(program);
+  let island;
+
+  await test("the island opens at the top centre, panel-sized, above other windows, off the taskbar", async () => {
+    island = await waitFor("the island window", () => desk.windowNamed("Purrloft", host.process.pid));
+    await waitFor("the island's panel geometry", () => {
+      const g = desk.geometry(island);
+      return g.x === 600 && g.y === 0 && g.w === 720 && g.h === 320 && g.viewable;
+    });
+    const state = desk.x("xprop", "-id", island, "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE");
+    for (const atom of ["_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_WINDOW_TYPE_UTILITY"]) {
+      expect(state.includes(atom), `${atom} missing: ${state}`);
+    }
+    expectEqual(desk.windowsNamed("Purrloft Settings"), [], "the settings window starts hidden");
+    let focused = "";
+    try {
+      focused = desk.x("xdotool", "getactivewindow").trim();
+    } catch {
+      // no window has the focus
+    }
+    expect(focused !== island, "the island took the focus when shown");
+  });
+
+  await test("the island's page takes the mouse on its card, and lets clicks through elsewhere", async () => {
+    // The first start's welcome card fills the top 180 pixels; below it the window is see-through.
+    const rootWindow = desk.rootWindow();
+    await waitFor("the island under the card", () => desk.windowUnderPointer(960, 100) !== rootWindow);
+    await waitFor("the root window below the card", () => desk.windowUnderPointer(960, 300) === rootWindow);
+    await sleep(1000); // the page finishes its first frames before the pictures
+    desk.screenshot(join(shots, "desktop.png"));
+    desk.screenshot(join(shots, "island.png"), island);
+  });
+
+  await test("a termination signal hands over to the page, which saves the cat, then exits 0", async () => {
+    host.kill("SIGTERM");
+    const status = await host.exit(15000).catch((error) => {
+      host.kill(); // so that the next Host starts alone
+      throw error;
+    });
+    expectEqual(status, 0, "exit status");
+    const pet = desk.store()?.["petLife.v1"];
+    expect(pet && typeof pet.birth === "number", `no pet record in ${JSON.stringify(desk.store())}`);
+  });
+
+  console.log("e2e: the Host at scale 2, started at login, with a test door into its pages");
+  const probed = start(probe, ["--autostart"], { GDK_SCALE: "2" });
+
+  await test("the island page runs inside the Host and --autostart reaches boot", async () => {
+    await probed.ready("island");
+    expectEqual(
+      await probed.ask("island", `return document.body.classList.contains("browser");`),
+      false,
+      "the page thinks it runs in a browser",
+    );
+    expectEqual(
+      sorted(await probed.invoke("island", "boot")),
+      { autostarted: true, cursorPoll: true, version: "0.1.1" },
+      "boot",
+    );
+  });
+
+  // From here on a quiet page of the application stands in for the island page in its window, so
+  // that the tests alone set the window mode and the rectangles.
+  await probed.navigate("island", "purrloft://app/album.html");
+  await probed.ready("island");
+
+  await test("the island is sized per mode at the monitor's scale; screens are told in logical pixels", async () => {
+    island = await waitFor("the island window", () => desk.windowNamed("Purrloft", probed.process.pid));
+    const placed = (x, y, w, h) => () => {
+      const g = desk.geometry(island);
+      return g.x === x && g.y === y && g.w === w && g.h === h;
+    };
+    await waitFor("panel at scale 2", placed(240, 0, 1440, 640));
+    expectEqual(
+      sorted(await probed.invoke("island", "desktop_info")),
+      { height: 540, scale: 2, width: 960, work: { h: 540, w: 960, x: 0, y: 0 } },
+      "desktop_info",
+    );
+    expectEqual(
+      (await probed.invoke("island", "list_screens")).map(sorted),
+      [{ height: 540, name: "screen", primary: true, width: 960 }],
+      "list_screens",
+    );
+    await probed.invoke("island", "set_window_mode", { mode: "strip" });
+    await waitFor("strip at scale 2", placed(776, 0, 368, 48));
+    await probed.invoke("island", "set_window_mode", { mode: "full" });
+    // 1079 physical rows are 539.5 logical ones: at a whole scale of 2 the window gets 1078.
+    await waitFor("full mode", placed(0, 0, 1920, 1078));
+    await probed.invoke("island", "set_window_mode", { mode: "panel" });
+    await waitFor("panel again", placed(240, 0, 1440, 640));
+  });
+
+  await test("cursor events and click-through follow the page's rectangles", async () => {
+    const rootWindow = desk.rootWindow();
+    await probed.ask(
+      "island",
+      `window.cursors = []; await __purrloftHost.listen("cursor", (c) => cursors.push(c)); return true;`,
+    );
+    await probed.invoke("island", "set_hit_rects", { rects: [{ x: 0, y: 0, w: 100, h: 50 }] });
+    const lastCursor = () => probed.ask("island", "return cursors.at(-1) ?? null;");
+
+    await waitFor(
+      "the island taking the mouse over its rectangle",
+      () => desk.windowUnderPointer(340, 40) !== rootWindow,
+    );
+    await waitFor(
+      "a cursor event in logical pixels",
+      async () => JSON.stringify(sorted(await lastCursor())) === '{"drag":false,"x":50,"y":20}',
+    );
+
+    await waitFor(
+      "clicks going through outside it",
+      () => desk.windowUnderPointer(240 + 1200, 400) === rootWindow,
+    );
+    expectEqual(sorted(await lastCursor()), { drag: false, x: 600, y: 200 }, "cursor");
+
+    // New rectangles under a pointer that stands still take effect without a movement.
+    await probed.invoke("island", "set_hit_rects", { rects: [{ x: 550, y: 150, w: 100, h: 100 }] });
+    await waitFor("the island taking the mouse under a still pointer", () => {
+      return /WINDOW=(\d+)/.exec(desk.x("xdotool", "getmouselocation", "--shell"))[1] !== rootWindow;
+    });
+  });
+
+  await test("only the embedded pages are served, with their types and the content security policy", async () => {
+    const answer = await probed.ask(
+      "island",
+      `const look = async (path) => { const r = await fetch(path); return [r.status, r.headers.get("content-type")]; };
+       const page = await fetch("/index.html");
+       const s = document.createElement("script");
+       s.textContent = "window.inlineRan = true";
+       document.head.append(s);
+       await new Promise((r) => setTimeout(r, 100));
+       return {
+         missing: [await look("/nope.js"), await look("/dist/index.html"), await look("/")],
+         sound: await look("/sounds/ui-tap.wav"),
+         policy: page.headers.get("content-security-policy"),
+         inlineRan: window.inlineRan ?? false,
+       };`,
+    );
+    for (const [status] of answer.missing) expectEqual(status, 404, "an unknown path");
+    expectEqual(answer.sound, [200, "audio/wav"], "a sound");
+    expect(
+      answer.policy.includes(
+        "connect-src 'self' https://api.open-meteo.com https://geocoding-api.open-meteo.com;",
+      ) &&
+        answer.policy.startsWith("default-src 'self'; script-src 'self';") &&
+        answer.policy.endsWith("font-src 'self'"),
+      `policy: ${answer.policy}`,
+    );
+    expectEqual(answer.inlineRan, false, "an inline script ran");
+  });
+
+  await test("navigation away from the application and new windows are refused", async () => {
+    const before = foreignRequests;
+    const where = await probed.ask(
+      "island",
+      `const opened = window.open(${JSON.stringify(`${elsewhere}/x.html`)});
+       location.href = ${JSON.stringify(`${elsewhere}/x.html`)};
+       await new Promise((r) => setTimeout(r, 500));
+       return [location.href, opened === null];`,
+    );
+    expectEqual(where, ["purrloft://app/album.html", true], "the page in the island's window");
+    expectEqual(foreignRequests, before, "requests that reached the other server");
+    expectEqual(desk.windowsNamed("elsewhere"), [], "a new window");
+  });
+
+  await test("a page served from elsewhere cannot call commands", async () => {
+    await probed.navigate("album", `${elsewhere}/foreign.html`);
+    await waitFor("the foreign page", async () =>
+      (await probed.ask("album", "return location.href;", 2000)).startsWith(elsewhere),
+    );
+    const seen = await probed.ask("album", `return [typeof window.__purrloftHost, await window.outcome];`);
+    expectEqual(seen, ["undefined", "refused"], "the foreign page's bridge and call");
+    await sleep(900); // longer than the store's flush period
+    expect(!("foreign" in (desk.store() ?? {})), "the foreign patch reached the store");
+  });
+
+  await test("a second start hands over: the island comes back and hears the tray's open", async () => {
+    await probed.ask(
+      "island",
+      `window.trays = []; await __purrloftHost.listen("tray", (t) => trays.push(t)); return true;`,
+    );
+    await probed.invoke("island", "hide_window");
+    await waitFor("the island hidden", () => !desk.geometry(island).viewable);
+    const second = start(program);
+    expectEqual(await second.exit(10000), 0, "the second start's exit status");
+    await waitFor("the island shown again", () => desk.geometry(island).viewable);
+    await waitFor(
+      '"tray" "open"',
+      async () => JSON.stringify(await probed.ask("island", "return trays;")) === '["open"]',
+    );
+  });
+
+  await test("show_settings shows its window and tells every page; closing it only hides it", async () => {
+    await probed.ask(
+      "island",
+      `window.shown = []; window.hidden = [];
+       await __purrloftHost.listen("window-shown", (t) => shown.push(t));
+       await __purrloftHost.listen("window-hidden", (t) => hidden.push(t));
+       return true;`,
+    );
+    await probed.invoke("island", "show_settings", { tab: "shop" });
+    const settings = await waitFor("the settings window", () => desk.windowNamed("Purrloft Settings"));
+    await waitFor(
+      '"window-shown" "shop"',
+      async () => JSON.stringify(await probed.ask("island", "return shown;")) === '["shop"]',
+    );
+    await probed.ready("settings");
+    desk.screenshot(join(shots, "settings-shown.png"));
+    desk.x("xdotool", "windowactivate", "--sync", settings);
+    desk.x("xdotool", "key", "--clearmodifiers", "alt+F4");
+    await waitFor("the settings window hidden", () => desk.windowsNamed("Purrloft Settings").length === 0);
+    await waitFor(
+      '"window-hidden"',
+      async () => JSON.stringify(await probed.ask("island", "return hidden;")) === "[null]",
+    );
+  });
+
+  await test("quitting writes a change the page made a moment before", async () => {
+    await probed.ask(
+      "island",
+      `addEventListener("pagehide", () => { __purrloftHost.invoke("store_patch", { entries: { lateChange: 42 } }); });
+       __purrloftHost.invoke("quit_app", {});
+       return true;`,
+    );
+    expectEqual(await probed.exit(), 0, "exit status");
+    expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
+  });
+} finally {
+  for (const host of hosts) host.kill();
+  desk.stop();
+  foreign.close();
+}
+
+console.log(`e2e: ${counts.passed} passed, ${counts.failed} failed`);
+writeReport(counts);
+process.exit(counts.failed > 0 ? 1 : 0);
