@@ -1,4 +1,4 @@
-/* global process, console, fetch, setTimeout, window */
+/* global fetch, window */
 // Runs a drawing benchmark page (web/dev/) in headless Chromium and in WebKitGTK, prints the
 // figures and writes them as a report. Used by the benchmark scripts beside this file.
 import { spawn, spawnSync } from "node:child_process";
