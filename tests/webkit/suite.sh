@@ -16,6 +16,10 @@ pages=(
   "/dev/gallery.html?only=heads|gallery-heads.png"
   "/dev/gallery.html?only=poses|gallery-poses.png"
   "/dev/gallery.html?only=outfits|gallery-outfits.png"
+  /dev/sceneryChecks.html
+  "/dev/scenery.html?only=sky,fireworks,house|scenery-sky.png"
+  "/dev/scenery.html?only=windows|scenery-windows.png"
+  "/dev/scenery.html?only=garden,seasons|scenery-garden.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"

@@ -34,11 +34,11 @@ export type Check = [string, () => string | null];
 
 const show = (p: Rgba) => `rgba(${p.join(",")})`;
 
-function expectColour(what: string, pixel: Rgba, hex: string, tolerance = 2): string | null {
+export function expectColour(what: string, pixel: Rgba, hex: string, tolerance = 2): string | null {
   return distance(pixel, hex) <= tolerance ? null : `${what}: ${show(pixel)}, expected ${hex}`;
 }
 
-function expectRgb(what: string, pixel: Rgba, rgb: readonly number[], tolerance = 1): string | null {
+export function expectRgb(what: string, pixel: Rgba, rgb: readonly number[], tolerance = 1): string | null {
   const off = rgb.some((v, i) => Math.abs((pixel[i] ?? 0) - v) > tolerance);
   return off ? `${what}: ${show(pixel)}, expected ${rgb.join(",")}` : null;
 }
@@ -237,8 +237,12 @@ export function engineName(): string {
 }
 
 export function runChecks(): CheckReport {
+  return runCheckList([...filterChecks, ...coatChecks, ...purityChecks, ...outfitChecks]);
+}
+
+export function runCheckList(checks: readonly Check[]): CheckReport {
   const results: CheckResult[] = [];
-  for (const [name, check] of [...filterChecks, ...coatChecks, ...purityChecks, ...outfitChecks]) {
+  for (const [name, check] of checks) {
     try {
       const detail = check();
       results.push(detail === null ? { name, ok: true } : { name, ok: false, detail });

@@ -1,0 +1,61 @@
+// Frame timing for the drawing benchmarks: median of many frames, each read back so that the engine
+// really rasterises it. The figures go to `window.__purrloftResult` for the benchmark scripts, which
+// run the pages in Chromium and in WebKitGTK.
+import { engineName } from "./checks";
+import { makeCanvas } from "./probes";
+import { publish } from "./publish";
+
+export interface BenchCase {
+  name: string;
+  width: number;
+  height: number;
+  /** Paints frame number `frame`; a case that animates moves its clock with it. */
+  paint: (ctx: CanvasRenderingContext2D, frame: number) => void;
+}
+
+// Several frames per sample: some engines round the clock to a millisecond.
+const FRAMES_PER_SAMPLE = 20;
+const SAMPLES = 60;
+const WARM_UP = 10;
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? (sorted[mid] ?? 0) : ((sorted[mid - 1] ?? 0) + (sorted[mid] ?? 0)) / 2;
+}
+
+/** One frame: clear, paint, and read a pixel back so that the engine really rasterises it. */
+function frame(ctx: CanvasRenderingContext2D, c: BenchCase, n: number): void {
+  ctx.clearRect(0, 0, c.width, c.height);
+  c.paint(ctx, n);
+  ctx.getImageData(0, 0, 1, 1);
+}
+
+function measure(c: BenchCase) {
+  const ctx = makeCanvas(c.width, c.height);
+  let n = 0;
+  for (let i = 0; i < WARM_UP; i++) frame(ctx, c, n++);
+  const perFrame: number[] = [];
+  for (let s = 0; s < SAMPLES; s++) {
+    const start = performance.now();
+    for (let i = 0; i < FRAMES_PER_SAMPLE; i++) frame(ctx, c, n++);
+    perFrame.push((performance.now() - start) / FRAMES_PER_SAMPLE);
+  }
+  const sorted = [...perFrame].sort((a, b) => a - b);
+  const round = (ms: number) => Math.round(ms * 1000) / 1000;
+  return {
+    name: c.name,
+    medianMs: round(median(perFrame)),
+    p90Ms: round(sorted[Math.floor(0.9 * (sorted.length - 1))] ?? 0),
+    frames: SAMPLES * FRAMES_PER_SAMPLE,
+  };
+}
+
+export function publishBenchmark(cases: readonly BenchCase[]): void {
+  publish(() => ({
+    ok: true,
+    engine: engineName(),
+    userAgent: navigator.userAgent,
+    results: cases.map(measure),
+  }));
+}
