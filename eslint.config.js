@@ -21,7 +21,7 @@ export default tseslint.config(
   // TypeScript itself checks names; the rule only misfires on type-only globals.
   { files: ["**/*.ts"], rules: { "no-undef": "off" } },
   {
-    files: ["scripts/**/*.mjs", "tests/e2e/**/*.mjs", "*.config.js"],
+    files: ["scripts/**/*.mjs", "tests/e2e/**/*.mjs", "bench/**/*.mjs", "*.config.js"],
     languageOptions: { globals: nodeGlobals },
   },
 );

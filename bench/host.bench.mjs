@@ -1,4 +1,3 @@
-/* global process, console */
 // The Host as users feel it, on a virtual desktop (Xvfb, openbox, a private session bus):
 // start-up to the island's first frame, the memory of the whole program with its three windows,
 // and its CPU over a stretch with the island in strip mode and with the pointer moving over it.
