@@ -174,9 +174,15 @@ try {
   await sleep(1000);
   await cpu("strip mode, pointer still", () => sleep(seconds * 1000));
   await host.invoke("island", "set_window_mode", { mode: "panel" });
-  await host.invoke("island", "set_hit_rects", { rects: [{ x: 0, y: 0, w: 720, h: 320 }] });
   await countCursors();
-  await cpu("panel mode, pointer moving over the island", () => movePointer(620, 1300, 80, 240));
+  await host.invoke("island", "set_hit_rects", { rects: [] });
+  await cpu("panel mode, pointer moving over the island where clicks go through", () =>
+    movePointer(620, 1300, 80, 240),
+  );
+  await reportCursors();
+  await host.invoke("island", "set_hit_rects", { rects: [{ x: 0, y: 0, w: 720, h: 320 }] });
+  await host.ask("island", "window.cursorCount = 0; return true;");
+  await cpu("panel mode, pointer moving over the island's rectangle", () => movePointer(620, 1300, 80, 240));
   await reportCursors();
 
   host.kill("SIGTERM");

@@ -14,6 +14,7 @@ constexpr std::string_view kBridgeScript = R"js((() => {
   if (!channel) return;
   const post = channel.postMessage.bind(channel);
   const listeners = new Map();
+  const subscriptions = new Map();
   const invoke = (command, args) => {
     let message;
     try {
@@ -29,7 +30,13 @@ constexpr std::string_view kBridgeScript = R"js((() => {
     const list = listeners.get(name);
     if (list) list.push(callback);
     else listeners.set(name, [callback]);
-    return Promise.resolve();
+    let standing = subscriptions.get(name);
+    if (!standing) {
+      const settled = () => undefined;
+      standing = post(JSON.stringify({ listen: name })).then(settled, settled);
+      subscriptions.set(name, standing);
+    }
+    return standing;
   };
   const emit = (event, payload) => {
     const list = listeners.get(event);
@@ -73,6 +80,14 @@ std::optional<BridgeCall> parseBridgeCall(std::string_view message) {
     BridgeCall call{command->get<std::string>(), json::object()};
     if (auto args = parsed.find("args"); args != parsed.end()) call.args = std::move(*args);
     return call;
+}
+
+std::optional<std::string> parseBridgeListen(std::string_view message) {
+    json parsed = json::parse(message, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    auto name = parsed.find("listen");
+    if (name == parsed.end() || !name->is_string()) return std::nullopt;
+    return name->get<std::string>();
 }
 
 std::string replyText(const json& value) { return dumpSafe(value); }

@@ -34,6 +34,12 @@ struct BridgeCall {
 // Nothing when the message is not such a call (a missing `args` counts as no arguments).
 std::optional<BridgeCall> parseBridgeCall(std::string_view message);
 
+// A page's first listener for an event, as the bridge announces it: {"listen": text}. The Host
+// runs a page's events only for names it listens to: a page without a listener could not tell
+// the difference, and the pointer's events would otherwise cost every window a script 60 times
+// a second.
+std::optional<std::string> parseBridgeListen(std::string_view message);
+
 // The reply's text: the command's JSON value, which the bridge parses back (invalid UTF-8 in a
 // text becomes U+FFFD rather than failing the reply).
 std::string replyText(const nlohmann::json& value);

@@ -38,6 +38,14 @@ TEST(Bridge, CallMessagesNeedACommandName) {
     }
 }
 
+TEST(Bridge, ListenMessagesNameOneEvent) {
+    EXPECT_EQ(parseBridgeListen(R"({"listen":"cursor"})"), "cursor");
+    EXPECT_EQ(parseBridgeListen(R"({"listen":1})"), std::nullopt);
+    EXPECT_EQ(parseBridgeListen(R"({"command":"boot","args":{}})"), std::nullopt);
+    EXPECT_EQ(parseBridgeListen("cursor"), std::nullopt);
+    EXPECT_FALSE(parseBridgeCall(R"({"listen":"cursor"})").has_value());
+}
+
 TEST(Bridge, EventScriptsCarryTheNameAndPayloadAsJson) {
     EXPECT_EQ(eventScript("cursor", json{{"x", 1.5}, {"y", 2}, {"drag", false}}),
               R"(__purrloftEmit("cursor",{"drag":false,"x":1.5,"y":2});)");

@@ -26,9 +26,8 @@ void LinuxPlatform::quit() {
 void LinuxPlatform::emitTo(std::string_view label, std::string_view event,
                            const nlohmann::json& payload) {
     if (!windows_.exists(label)) return;
-    queue_.post([this, label = std::string(label), script = eventScript(event, payload)] {
-        windows_.evaluate(label, script);
-    });
+    queue_.post([this, label = std::string(label), event = std::string(event),
+                 script = eventScript(event, payload)] { windows_.deliver(label, event, script); });
 }
 
 void LinuxPlatform::emitAll(std::string_view event, const nlohmann::json& payload) {
@@ -37,9 +36,10 @@ void LinuxPlatform::emitAll(std::string_view event, const nlohmann::json& payloa
 
 void LinuxPlatform::emitAllExcept(std::string_view exceptLabel, std::string_view event,
                                   const nlohmann::json& payload) {
-    queue_.post([this, except = std::string(exceptLabel), script = eventScript(event, payload)] {
+    queue_.post([this, except = std::string(exceptLabel), event = std::string(event),
+                 script = eventScript(event, payload)] {
         for (std::string_view label : {kIsland, kSettings, kAlbum}) {
-            if (label != except) windows_.evaluate(label, script);
+            if (label != except) windows_.deliver(label, event, script);
         }
     });
 }

@@ -85,7 +85,8 @@ bool PageView::reloadAfterCrash() {
     return true;
 }
 
-void PageView::evaluate(const std::string& script) {
+void PageView::deliver(std::string_view event, const std::string& script) {
+    if (!listening_.contains(event)) return;
     webkit_web_view_evaluate_javascript(view_.get(), script.data(),
                                         static_cast<gssize>(script.size()), nullptr, nullptr,
                                         nullptr, nullptr, nullptr);
@@ -111,7 +112,13 @@ gboolean PageView::onMessage(WebKitUserContentManager*, JSCValue* value,
         return TRUE;
     }
     glib::String text(jsc_value_to_string(value));
-    auto call = parseBridgeCall(text ? text.get() : "");
+    const std::string_view message = text ? text.get() : "";
+    if (auto event = parseBridgeListen(message)) {
+        page->listening_.insert(std::move(*event));
+        pending->answer(CommandOutcome::success(nullptr));
+        return TRUE;
+    }
+    auto call = parseBridgeCall(message);
     if (!call) {
         pending->answer(CommandOutcome::failure("the message is not a command call"));
         return TRUE;
@@ -150,6 +157,7 @@ void PageView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointe
     auto* page = static_cast<PageView*>(self);
     const char* uri = webkit_web_view_get_uri(view);
     page->committedUri_ = uri ? uri : "";
+    page->listening_.clear();  // a new document listens afresh
     if (page->leaving_ && page->committedUri_ == kBlank && page->left_) {
         auto left = std::move(page->left_);
         page->left_ = nullptr;

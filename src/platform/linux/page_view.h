@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -57,11 +58,12 @@ class PageView {
     GtkWidget* widget() const { return GTK_WIDGET(view_.get()); }
 
     void load(std::string_view path);
+    // Runs an event's script when the page listens to that event.
+    void deliver(std::string_view event, const std::string& script);
     // Reloads after the page's process ended; false (and nothing done) when it already ended
     // within a minute of the last reload, so that a page that cannot live is not restarted
     // forever.
     bool reloadAfterCrash();
-    void evaluate(const std::string& script);
     // Unloads the page (its unload handlers run and may still send commands) by moving to a blank
     // page; `left` runs once the blank page has replaced it.
     void leave(std::function<void()> left);
@@ -87,6 +89,8 @@ class PageView {
     // The address of the document now shown: messages are judged by the document that sent
     // them, which stays current until the next one commits.
     std::string committedUri_;
+    // The events the document now shown listens to.
+    std::set<std::string, std::less<>> listening_;
     bool leaving_ = false;
     gint64 lastReload_ = 0;  // monotonic microseconds
     std::function<void()> left_;

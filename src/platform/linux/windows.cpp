@@ -194,8 +194,9 @@ void ShellWindows::showPanel(std::string_view label, const std::optional<Monitor
     gtk_window_present(w);
 }
 
-void ShellWindows::evaluate(std::string_view label, const std::string& script) {
-    if (PageView* p = page(label)) p->evaluate(script);
+void ShellWindows::deliver(std::string_view label, std::string_view event,
+                           const std::string& script) {
+    if (PageView* p = page(label)) p->deliver(event, script);
 }
 
 void ShellWindows::leaveAll(std::function<void()> done) {

@@ -51,8 +51,8 @@ class ShellWindows {
     // Shows a settings or album window: a hidden one is first placed on `monitor` (none: left
     // where it is); then raised and focused.
     void showPanel(std::string_view label, const std::optional<Monitor>& monitor);
-    // Runs `script` in the window's page; nothing for a missing window.
-    void evaluate(std::string_view label, const std::string& script);
+    // Delivers an event's script to the window's page; nothing for a missing window.
+    void deliver(std::string_view label, std::string_view event, const std::string& script);
     // Unloads every page; `done` runs once all have left.
     void leaveAll(std::function<void()> done);
 
