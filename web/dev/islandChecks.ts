@@ -4,7 +4,8 @@
 import type { IslandState } from "../island/stateMachine";
 import { createIsland } from "../island/page/island";
 import { IdleFocusTimer } from "../island/standins/focusTimer";
-import { EmptyCloset } from "../island/standins/wallet";
+import { BlankAlbum } from "../island/standins/album";
+import { EmptyCloset, SwitchOnlyWallet } from "../island/standins/wallet";
 import { Life } from "../shared/life/life";
 import { sounds } from "../shared/sounds";
 import { store } from "../shared/store";
@@ -37,6 +38,9 @@ async function run(): Promise<CheckReport> {
     life,
     focus: new IdleFocusTimer(),
     closet: new EmptyCloset(),
+    wallet: new SwitchOnlyWallet(store),
+    album: new BlankAlbum(),
+    store,
     sounds,
   });
   const ctx = dom.scene.getContext("2d");

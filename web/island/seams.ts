@@ -4,7 +4,7 @@
 import type { Coat } from "../shared/coat";
 import type { AmbienceLevels } from "../shared/life/behaviours";
 import type { Life } from "../shared/life/life";
-import type { Room } from "../shared/life/state";
+import type { Errand, Room } from "../shared/life/state";
 import type { Look as Gaze, Outfit } from "../shared/painter";
 import type { Look as SkyLook } from "../shared/sky";
 
@@ -19,6 +19,8 @@ export type IslandLife = Life &
     lookAt(room: Room): void;
     serve(food: string): void;
     playWith(toy: string): boolean;
+    request(errand: Errand): void;
+    cleanLitter(): void;
   }>;
 
 /** The three-second film of the "coucou" state. Times are page-clock seconds. */
@@ -94,6 +96,10 @@ export interface FocusTimer {
   readonly isWaiting: boolean;
   /** Seconds left in the timed phase. */
   readonly remaining: number;
+  /** The introduction card showing (0, 1 or 2), or null. */
+  readonly introStep: number | null;
+  /** The tooltip of the tomato clock. */
+  readonly help: string;
   life: IslandLife | null;
   roam: Outings | null;
   onRing: (() => void) | null;
@@ -103,6 +109,8 @@ export interface FocusTimer {
   acknowledge(): void;
   stop(): void;
   beginIntro(): void;
+  nextIntro(): void;
+  endIntro(): void;
   onChange(callback: () => void): () => void;
 }
 
@@ -110,22 +118,32 @@ export type ShopSection = "food" | "home" | "toy";
 
 export interface Wallet {
   enabled: boolean;
+  readonly coins: number;
+  /** The last earning, `at` in milliseconds since the epoch. */
+  readonly lastGain: { amount: number; at: number } | null;
   load(): void;
   /** The shop's section of an item, or null for an id the shop does not sell. */
   sectionOf(id: string): ShopSection | null;
   owns(id: string): boolean;
+  /** Owned and not put away. */
+  isPlaced(id: string): boolean;
   canAfford(id: string): boolean;
   buy(id: string): boolean;
   togglePlaced(id: string): void;
+  onChange(callback: () => void): () => void;
 }
 
 export interface Closet {
   birthDate: (() => Date) | null;
   readonly outfit: Outfit;
+  readonly isOpen: boolean;
+  /** Pieces the user has not seen yet: the wardrobe shows a gift mark. */
+  readonly newGifts: number;
   load(): void;
   start(): void;
   isUnlocked(id: string): boolean;
   wear(id: string): void;
+  sawGifts(): void;
 }
 
 /** The cat's trips over the desktop. */

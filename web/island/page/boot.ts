@@ -62,7 +62,8 @@ export async function bootIsland(): Promise<void> {
     sounds.play("chime");
   };
 
-  const { island, dom, views } = createIsland(root, { life, focus, closet, sounds });
+  const album: AlbumWriter = new BlankAlbum();
+  const { island, dom, views } = createIsland(root, { life, focus, closet, wallet, album, store, sounds });
   const fsm = island.fsm;
 
   const music: MusicPlayer = new SilentMusic();
@@ -79,7 +80,6 @@ export async function bootIsland(): Promise<void> {
   refreshMood();
   setInterval(refreshMood, MOOD_EVERY_MS);
 
-  const album: AlbumWriter = new BlankAlbum();
   album.roomSnapshot = () =>
     roomSnapshot({
       scene: dom.scene,

@@ -6,11 +6,13 @@ import { emitSignal, onSignal } from "../../shared/signals";
 import { prefs } from "../../shared/prefs";
 import type { SoundPlayer } from "../../shared/sounds";
 import { IslandController } from "../controller";
-import type { Closet, FocusTimer, IslandLife } from "../seams";
+import { RoomScene } from "../rooms/scene";
+import type { AlbumWriter, Closet, FocusTimer, IslandLife, Wallet } from "../seams";
+import { drawTomatoStandIn } from "../standins/focusTimer";
+import { RoomUI } from "../ui/roomUI";
 import { CompactStandIn } from "../views/compact";
 import { GreetingStandIn } from "../views/greeting";
 import { OnboardingStandIn } from "../views/onboarding";
-import { RoomHeaderStandIn, RoomStandIn } from "../views/room";
 import { buildIslandDom, finishIslandDom, sizeScene } from "./dom";
 import { drawIslandFrame } from "./frame";
 import { stagePitch } from "./lifeSounds";
@@ -19,6 +21,9 @@ export interface IslandDeps {
   life: IslandLife;
   focus: FocusTimer;
   closet: Closet;
+  wallet: Wallet;
+  album: Pick<AlbumWriter, "unseen">;
+  store: { get(key: string, fallback: unknown): unknown; set(key: string, value: unknown): void };
   sounds: SoundPlayer;
 }
 
@@ -29,7 +34,7 @@ const pageFrames = {
 };
 
 export function createIsland(root: HTMLElement, d: IslandDeps) {
-  const { life, focus, closet, sounds } = d;
+  const { life, focus, closet, wallet, sounds } = d;
   const coat = () => coatOf(prefs.breed);
   const outfit = () => closet.outfit;
   const catSound = (id: string) => {
@@ -38,8 +43,29 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
   };
   const dom = buildIslandDom(root);
   const greeting = new GreetingStandIn();
-  const room = new RoomStandIn({ life, coat, outfit });
-  const roomUI = new RoomHeaderStandIn(life, prefs);
+  const room = new RoomScene({
+    life,
+    wallet,
+    closet,
+    focus,
+    coat,
+    outfit,
+    look: () => life.world.look,
+    media: () => life.world.media,
+    decor: { tomatoClock: drawTomatoStandIn },
+  });
+  const roomUI = new RoomUI({
+    life,
+    prefs,
+    wallet,
+    focus,
+    store: d.store,
+    album: d.album,
+    scene: room,
+    sounds,
+    emit: emitSignal,
+    tomato: drawTomatoStandIn,
+  });
   const onboarding = new OnboardingStandIn({ prefs, coat, outfit, tap: () => sounds.play("tap") });
   finishIslandDom(dom, [roomUI.element, onboarding.el]);
 

@@ -15,7 +15,14 @@ class ShopWallet implements Wallet {
     yarn: ["toy", 20],
     laser: ["toy", 900],
   };
+  readonly lastGain = null;
   load(): void {}
+  onChange(): () => void {
+    return () => undefined;
+  }
+  isPlaced(id: string): boolean {
+    return this.owned.has(id) && this.placed.has(id);
+  }
   sectionOf(id: string): ShopSection | null {
     return Object.hasOwn(this.prices, id) ? (this.prices[id]?.[0] ?? null) : null;
   }

@@ -15,9 +15,21 @@ export class SwitchOnlyWallet implements Wallet {
   }
   set enabled(on: boolean) {
     this.store.set(walletSwitchKey, on);
+    for (const listener of [...this.listeners]) listener();
   }
 
+  readonly coins = 0;
+  readonly lastGain = null;
+  private readonly listeners = new Set<() => void>();
+
   load(): void {}
+  onChange(callback: () => void): () => void {
+    this.listeners.add(callback);
+    return () => this.listeners.delete(callback);
+  }
+  isPlaced(): boolean {
+    return false;
+  }
   sectionOf(): ShopSection | null {
     return null;
   }
@@ -36,8 +48,11 @@ export class SwitchOnlyWallet implements Wallet {
 export class EmptyCloset implements Closet {
   birthDate: (() => Date) | null = null;
   readonly outfit: Outfit = {};
+  readonly isOpen = false;
+  readonly newGifts = 0;
 
   load(): void {}
+  sawGifts(): void {}
   start(): void {}
   isUnlocked(): boolean {
     return false;
