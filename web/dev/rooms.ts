@@ -71,18 +71,15 @@ async function build(): Promise<void> {
   }
   if (only.has("states")) {
     const items = [
-      await room(
-        "Bedroom · wallet on, everything bought, closet open with new pieces",
-        {
-          room: "bedroom",
-          look: day,
-          start: DAY,
-          walletOn: true,
-          owned: ["rug", "hangingPlant", "cushion", "portrait", "yarn", "box", "feather", "laser"],
-          closetOpen: true,
-          newGifts: 2,
-        },
-      ),
+      await room("Bedroom · wallet on, everything bought, closet open with new pieces", {
+        room: "bedroom",
+        look: day,
+        start: DAY,
+        walletOn: true,
+        owned: ["rug", "hangingPlant", "cushion", "portrait", "yarn", "box", "feather", "laser"],
+        closetOpen: true,
+        newGifts: 2,
+      }),
       await room("Bedroom · night, lights out", { room: "bedroom", look: night, start: NIGHT }, (h) => {
         const s = h.life.state;
         s.isSleeping = true;
@@ -99,19 +96,27 @@ async function build(): Promise<void> {
         h.life.state.pose = "eating";
         h.life.state.place = 0.5;
       }),
-      await room("Care · on the scale, poorly, a full litter box", { room: "care", look: day, start: DAY }, (h) => {
-        const s = h.life.state;
-        s.place = 0.24;
-        s.health = 30;
-        s.poops = 6;
-        s.mood = "sick";
-      }),
-      await room("Garden · rain, sheltering", { room: "garden", look: { time: "afternoon", weather: "rain" }, start: DAY }, (h) => {
-        h.life.state.inHouse = true;
-        h.life.state.place = 0.8;
-        h.life.state.facingRight = false;
-        h.life.state.springFacing = -1;
-      }),
+      await room(
+        "Care · on the scale, poorly, a full litter box",
+        { room: "care", look: day, start: DAY },
+        (h) => {
+          const s = h.life.state;
+          s.place = 0.24;
+          s.health = 30;
+          s.poops = 6;
+          s.mood = "sick";
+        },
+      ),
+      await room(
+        "Garden · rain, sheltering",
+        { room: "garden", look: { time: "afternoon", weather: "rain" }, start: DAY },
+        (h) => {
+          h.life.state.inHouse = true;
+          h.life.state.place = 0.8;
+          h.life.state.facingRight = false;
+          h.life.state.springFacing = -1;
+        },
+      ),
       await room("Garden · snow", { room: "garden", look: { time: "morning", weather: "snow" }, start: DAY }),
       await room("Bedroom · dead", { room: "bedroom", look: day, start: DAY }, (h) => {
         h.life.state.isDead = true;

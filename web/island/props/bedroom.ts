@@ -72,7 +72,15 @@ export function drawScratchingPost(ctx: Ctx, t: number, scratching: boolean): vo
     ctx.restore();
     standing(ctx, 0, -46.5 + 5, 26, 5, "#B9A48C", 2);
     turned(ctx, 11, -40, swing, () => {
-      strokeLine(ctx, [[11, -40], [11, -28]], "#8C6A50", 0.7);
+      strokeLine(
+        ctx,
+        [
+          [11, -40],
+          [11, -28],
+        ],
+        "#8C6A50",
+        0.7,
+      );
       disc(ctx, 11, -26, 6, "#F0A0B0");
     });
   });
@@ -123,7 +131,16 @@ export function drawClothesRail(ctx: Ctx, t: number, newPieces: number): void {
   });
   // The scarf.
   turned(ctx, 0, -17, -0.4 * q, () => {
-    strokeLine(ctx, [[-3, -16], [0, -13], [3, -16]], "#5E9BD6", 3);
+    strokeLine(
+      ctx,
+      [
+        [-3, -16],
+        [0, -13],
+        [3, -16],
+      ],
+      "#5E9BD6",
+      3,
+    );
     for (const x of [-3.5, 1]) {
       rect(ctx, x, -14, 3.6, 20, "#5E9BD6", 1);
       for (const y of [-2, 3]) rect(ctx, x, y, 3.6, 1.4, "#FFFFFF");
@@ -131,7 +148,15 @@ export function drawClothesRail(ctx: Ctx, t: number, newPieces: number): void {
   });
   // The bow.
   turned(ctx, 14, -17, q, () => {
-    strokeLine(ctx, [[14, -17], [14, -9]], "#C94F6B", 0.8);
+    strokeLine(
+      ctx,
+      [
+        [14, -17],
+        [14, -9],
+      ],
+      "#C94F6B",
+      0.8,
+    );
     for (const side of [-1, 1]) {
       ctx.beginPath();
       ctx.moveTo(14, -6);
@@ -199,13 +224,32 @@ export function drawHangingPlant(ctx: Ctx, t: number): void {
   ctx.translate(0, -33.5);
   turned(ctx, 0, 0, 2.5 * Math.sin(0.9 * t), () => {
     disc(ctx, 0, 0, 3, "#8C6A50");
-    for (const x of [-9, 0, 9]) strokeLine(ctx, [[0, 0], [x, 24]], "#E6D5BC", 0.8);
+    for (const x of [-9, 0, 9])
+      strokeLine(
+        ctx,
+        [
+          [0, 0],
+          [x, 24],
+        ],
+        "#E6D5BC",
+        0.8,
+      );
     // Vines trailing over the rim.
     const leaves = ["#4E9A55", "#6BAF6A", "#3F7A4A"];
     for (const [k, vx] of [-8, 1, 8].entries()) {
       const len = 18 + 6 * k;
-      strokeLine(ctx, [[vx, 26], [vx - 2, 26 + len / 2], [vx + 1, 26 + len]], "#3F7A4A", 0.9);
-      for (let i = 1; i < 4; i++) oval(ctx, vx - 3 + (i % 2) * 2, 26 + (i * len) / 4, 4, 3, leaves[(i + k) % 3] ?? "#4E9A55");
+      strokeLine(
+        ctx,
+        [
+          [vx, 26],
+          [vx - 2, 26 + len / 2],
+          [vx + 1, 26 + len],
+        ],
+        "#3F7A4A",
+        0.9,
+      );
+      for (let i = 1; i < 4; i++)
+        oval(ctx, vx - 3 + (i % 2) * 2, 26 + (i * len) / 4, 4, 3, leaves[(i + k) % 3] ?? "#4E9A55");
     }
     oval(ctx, -12, 15, 24, 12, "#5E9E5E");
     rect(ctx, -10, 22, 20, 11, "#F1E6D4", [2, 2, 6, 6]);
@@ -242,8 +286,15 @@ export function drawCushion(ctx: Ctx): void {
   oval(ctx, -15, -13.5, 30, 10, "#8FB8E0");
   for (let i = 0; i < 6; i++) {
     const a = (i / 6) * Math.PI * 2;
-    strokeLine(ctx, [[0, -8.5], [Math.cos(a) * 11, -8.5 + Math.sin(a) * 3.6]], "rgba(94,143,196,0.55)", 0.7);
+    strokeLine(
+      ctx,
+      [
+        [0, -8.5],
+        [Math.cos(a) * 11, -8.5 + Math.sin(a) * 3.6],
+      ],
+      "rgba(94,143,196,0.55)",
+      0.7,
+    );
   }
   disc(ctx, 0, -8.5, 2.6, "#F4EDE6");
 }
-

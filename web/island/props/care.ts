@@ -37,7 +37,11 @@ export interface Heartbeat {
 export function heartbeat(health: number): Heartbeat {
   const h = Math.min(100, Math.max(0, health));
   const low = h < 40;
-  return { rate: 1.2 + ((100 - h) / 100) * 1.2, colour: low ? "#F4505E" : "#7FE0A0", light: low ? "#F4505E" : "#8FCB8A" };
+  return {
+    rate: 1.2 + ((100 - h) / 100) * 1.2,
+    colour: low ? "#F4505E" : "#7FE0A0",
+    light: low ? "#F4505E" : "#8FCB8A",
+  };
 }
 
 export function drawHeartMonitor(ctx: Ctx, t: number, health: number): void {
@@ -80,7 +84,16 @@ export function drawDripStand(ctx: Ctx, t: number): void {
   // The bag and the tube down which a drop falls.
   rect(ctx, 1.5, -52, 8, 11, "rgba(255,255,255,0.7)", 2);
   rect(ctx, 2.5, -48, 6, 6.5, "#9ED6E4", 1.5);
-  strokeLine(ctx, [[5.5, -41], [5.5, -24], [9, -12]], "rgba(255,255,255,0.7)", 0.8);
+  strokeLine(
+    ctx,
+    [
+      [5.5, -41],
+      [5.5, -24],
+      [9, -12],
+    ],
+    "rgba(255,255,255,0.7)",
+    0.8,
+  );
   disc(ctx, 5.5, -36.8 + 12 * wrap(0.8 * t), 1.6, "#7EC8DA");
 }
 
@@ -109,7 +122,17 @@ export function drawScale(ctx: Ctx, needle: number): void {
   ctx.strokeStyle = "#8E9C96";
   ctx.lineWidth = 0.8;
   ctx.stroke();
-  turned(ctx, 9, -10, needle, () => strokeLine(ctx, [[9, -10], [9, -13]], "#F4505E", 0.8));
+  turned(ctx, 9, -10, needle, () =>
+    strokeLine(
+      ctx,
+      [
+        [9, -10],
+        [9, -13],
+      ],
+      "#F4505E",
+      0.8,
+    ),
+  );
 }
 
 const DROPPINGS = [-8, 5, -1, 10];
@@ -155,4 +178,3 @@ export function drawCarrier(ctx: Ctx): void {
   ctx.lineCap = "round";
   ctx.stroke();
 }
-

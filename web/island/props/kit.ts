@@ -32,12 +32,28 @@ export function rect(ctx: Ctx, x: number, y: number, w: number, h: number, fill:
 }
 
 /** A box standing on (x, b): centred across x, its bottom on b. */
-export function standing(ctx: Ctx, x: number, b: number, w: number, h: number, fill: Fill, r: Radii = 0): void {
+export function standing(
+  ctx: Ctx,
+  x: number,
+  b: number,
+  w: number,
+  h: number,
+  fill: Fill,
+  r: Radii = 0,
+): void {
   rect(ctx, x - w / 2, b - h, w, h, fill, r);
 }
 
 /** A box centred on (x, y). */
-export function centred(ctx: Ctx, x: number, y: number, w: number, h: number, fill: Fill, r: Radii = 0): void {
+export function centred(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  w: number,
+  h: number,
+  fill: Fill,
+  r: Radii = 0,
+): void {
   rect(ctx, x - w / 2, y - h / 2, w, h, fill, r);
 }
 
@@ -81,7 +97,15 @@ export function rgba(hex: string, alpha: number): string {
 }
 
 /** Radial: the colour at `inner`, fading to transparent at `outer`. */
-export function glow(ctx: Ctx, x: number, y: number, inner: number, outer: number, hex: string, alpha = 1): Fill {
+export function glow(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  inner: number,
+  outer: number,
+  hex: string,
+  alpha = 1,
+): Fill {
   const g = ctx.createRadialGradient(x, y, inner, x, y, outer);
   g.addColorStop(0, rgba(hex, alpha));
   g.addColorStop(1, rgba(hex, 0));
@@ -92,7 +116,15 @@ export function glow(ctx: Ctx, x: number, y: number, inner: number, outer: numbe
  * A disc of diameter d seen through a blur of `blur` px: a radial fall-off standing in for a
  * filter, which WebKitGTK lacks on canvases and which would cost far more every frame.
  */
-export function softDisc(ctx: Ctx, x: number, y: number, d: number, blur: number, hex: string, alpha: number): void {
+export function softDisc(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  d: number,
+  blur: number,
+  hex: string,
+  alpha: number,
+): void {
   const r = d / 2;
   const outer = r + 2 * blur;
   const g = ctx.createRadialGradient(x, y, 0, x, y, outer);
@@ -106,7 +138,16 @@ export function softDisc(ctx: Ctx, x: number, y: number, d: number, blur: number
 }
 
 /** The same for an oval of w × h centred on (x, y). */
-export function softOval(ctx: Ctx, x: number, y: number, w: number, h: number, blur: number, hex: string, alpha: number): void {
+export function softOval(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  w: number,
+  h: number,
+  blur: number,
+  hex: string,
+  alpha: number,
+): void {
   if (w <= 0 || h <= 0) return;
   ctx.save();
   ctx.translate(x, y);
@@ -116,7 +157,15 @@ export function softOval(ctx: Ctx, x: number, y: number, w: number, h: number, b
 }
 
 /** Translate, rotate (degrees), scale, draw, restore. */
-export function at(ctx: Ctx, x: number, y: number, deg: number, sx: number, sy: number, draw: () => void): void {
+export function at(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  deg: number,
+  sx: number,
+  sy: number,
+  draw: () => void,
+): void {
   ctx.save();
   ctx.translate(x, y);
   if (deg) ctx.rotate(deg * RAD);
@@ -144,7 +193,15 @@ export function faded(ctx: Ctx, a: number, draw: () => void): void {
   ctx.restore();
 }
 
-export function text(ctx: Ctx, s: string, x: number, y: number, size: number, colour: string, weight = 700): void {
+export function text(
+  ctx: Ctx,
+  s: string,
+  x: number,
+  y: number,
+  size: number,
+  colour: string,
+  weight = 700,
+): void {
   ctx.font = `${weight} ${size}px ${FONT}`;
   ctx.textAlign = "center";
   ctx.textBaseline = "middle";
@@ -153,7 +210,15 @@ export function text(ctx: Ctx, s: string, x: number, y: number, size: number, co
 }
 
 /** A box whose top (or bottom) corners are pulled in by 3. */
-export function trapezoid(ctx: Ctx, x: number, y: number, w: number, h: number, narrow: "top" | "bottom", fill: Fill): void {
+export function trapezoid(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  w: number,
+  h: number,
+  narrow: "top" | "bottom",
+  fill: Fill,
+): void {
   const [top, bottom] = narrow === "top" ? [3, 0] : [0, 3];
   ctx.beginPath();
   ctx.moveTo(x + top, y);
@@ -240,7 +305,13 @@ export function pawPrint(ctx: Ctx, x: number, y: number, a: number, fill: Fill):
   ctx.fill();
 }
 
-export function strokeLine(ctx: Ctx, pts: readonly (readonly [number, number])[], colour: string, width: number, cap: CanvasLineCap = "round"): void {
+export function strokeLine(
+  ctx: Ctx,
+  pts: readonly (readonly [number, number])[],
+  colour: string,
+  width: number,
+  cap: CanvasLineCap = "round",
+): void {
   ctx.beginPath();
   pts.forEach(([px, py], i) => (i === 0 ? ctx.moveTo(px, py) : ctx.lineTo(px, py)));
   ctx.strokeStyle = colour;

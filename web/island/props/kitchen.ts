@@ -53,7 +53,15 @@ export function drawUtensils(ctx: Ctx, t: number): void {
   const swing = 2 * Math.sin(1.2 * t);
   for (const [k, x] of [-10, 0, 10].entries()) {
     turned(ctx, x, -9, swing, () => {
-      strokeLine(ctx, [[x, -9], [x, 3]], "#5C4636", 1.6);
+      strokeLine(
+        ctx,
+        [
+          [x, -9],
+          [x, 3],
+        ],
+        "#5C4636",
+        1.6,
+      );
       if (k === 0) rect(ctx, x - 3, 3, 6, 8, "#9AA8B0", 1.5);
       if (k === 1) {
         ctx.beginPath();
@@ -82,8 +90,28 @@ export function drawKitchenClock(ctx: Ctx, date: Date): void {
   ctx.lineWidth = 1.6;
   ctx.stroke();
   const [hourDeg, minuteDeg] = clockAngles(date);
-  turned(ctx, 0, 0, hourDeg, () => strokeLine(ctx, [[0, 0], [0, -3.8]], "#2C2622", 1.2));
-  turned(ctx, 0, 0, minuteDeg, () => strokeLine(ctx, [[0, 0], [0, -5.6]], "#2C2622", 0.8));
+  turned(ctx, 0, 0, hourDeg, () =>
+    strokeLine(
+      ctx,
+      [
+        [0, 0],
+        [0, -3.8],
+      ],
+      "#2C2622",
+      1.2,
+    ),
+  );
+  turned(ctx, 0, 0, minuteDeg, () =>
+    strokeLine(
+      ctx,
+      [
+        [0, 0],
+        [0, -5.6],
+      ],
+      "#2C2622",
+      0.8,
+    ),
+  );
   disc(ctx, 0, 0, 1.6, "#C46B78");
 }
 
@@ -147,7 +175,15 @@ export function drawTable(ctx: Ctx): void {
   ctx.lineWidth = 1.2;
   ctx.stroke();
   disc(ctx, 9, -29, 7, "#D64545");
-  strokeLine(ctx, [[9, -32.5], [10, -34.5]], "#5C4636", 0.8);
+  strokeLine(
+    ctx,
+    [
+      [9, -32.5],
+      [10, -34.5],
+    ],
+    "#5C4636",
+    0.8,
+  );
 }
 
 export function drawChair(ctx: Ctx): void {

@@ -164,7 +164,17 @@ export function drawCatTV(ctx: Ctx, t: number): void {
   ctx.stroke();
   const my = 3 - 1.5 * Math.abs(Math.sin(14 * t));
   at(ctx, u, my, 0, 1, 1, () => {
-    turned(ctx, -4, 0, -30 + 15 * Math.sin(14 * t), () => strokeLine(ctx, [[-4, 0], [-8, -1]], "#9AA0A8", 0.7));
+    turned(ctx, -4, 0, -30 + 15 * Math.sin(14 * t), () =>
+      strokeLine(
+        ctx,
+        [
+          [-4, 0],
+          [-8, -1],
+        ],
+        "#9AA0A8",
+        0.7,
+      ),
+    );
     pill(ctx, -4.5, -2, 9, 4, "#9AA0A8");
     disc(ctx, 4.5, -2, 5, "#9AA0A8");
     triangle(ctx, 2.4, -6, 2.2, 2.4, "#9AA0A8");

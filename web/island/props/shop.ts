@@ -20,7 +20,16 @@ export const SHOP_TILE = { w: 44, h: 40 } as const;
 
 /** The yarn ball centred on the origin; `turn` (degrees) rolls its wraps. */
 export function drawYarn(ctx: Ctx, turn = 0): void {
-  strokeLine(ctx, [[4, 4], [9, 5], [12, 3]], "#E04F5F", 0.9);
+  strokeLine(
+    ctx,
+    [
+      [4, 4],
+      [9, 5],
+      [12, 3],
+    ],
+    "#E04F5F",
+    0.9,
+  );
   disc(ctx, 0, 0, 12, "#E04F5F");
   turned(ctx, 0, 0, turn, () => {
     ctx.save();
@@ -40,10 +49,27 @@ export function drawYarn(ctx: Ctx, turn = 0): void {
 
 /** The feather wand centred on its rod; the feathers swing with t. */
 export function drawFeatherWand(ctx: Ctx, t: number): void {
-  strokeLine(ctx, [[-12, 8], [8, -8]], "#C99A3E", 1.6);
+  strokeLine(
+    ctx,
+    [
+      [-12, 8],
+      [8, -8],
+    ],
+    "#C99A3E",
+    1.6,
+  );
   const swing = 5 * Math.sin(4.2 * t);
   turned(ctx, 8, -8, swing, () => {
-    strokeLine(ctx, [[8, -8], [11, -2], [10, 3]], "rgba(60,50,40,0.6)", 0.5);
+    strokeLine(
+      ctx,
+      [
+        [8, -8],
+        [11, -2],
+        [10, 3],
+      ],
+      "rgba(60,50,40,0.6)",
+      0.5,
+    );
     const colours = ["#F07A93", "#8FC5F0", "#F2C14E"];
     colours.forEach((c, i) => turned(ctx, 10, 3, -30 + i * 30, () => oval(ctx, 8.6, 3, 2.8, 8, c)));
   });
@@ -127,7 +153,16 @@ function drawSalmon(ctx: Ctx): void {
   ctx.quadraticCurveTo(-4, 8, -10, 4);
   ctx.fillStyle = "#F49A7A";
   ctx.fill();
-  for (const x of [-4, 0, 4]) strokeLine(ctx, [[x, -2], [x - 2, 5]], "#FFFFFF", 0.6);
+  for (const x of [-4, 0, 4])
+    strokeLine(
+      ctx,
+      [
+        [x, -2],
+        [x - 2, 5],
+      ],
+      "#FFFFFF",
+      0.6,
+    );
   oval(ctx, 8, -4, 4, 2.4, "#6FBF78");
   oval(ctx, 10, -2, 3, 2, "#6FBF78");
 }
@@ -185,4 +220,3 @@ export function drawLaserDot(ctx: Ctx, t: number, x: number, y: number, k: numbe
   ctx.fillRect(x - reach, y - reach, 2 * reach, 2 * reach);
   disc(ctx, x, y, d, "#FF3B30");
 }
-

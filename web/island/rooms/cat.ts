@@ -3,7 +3,14 @@
 import type { Coat } from "../../shared/coat";
 import { deadFilter, drawFiltered, sickFilter } from "../../shared/canvasFilter";
 import { dressForConditions, isRainGearWeather } from "../../shared/outfits";
-import { drawBody, drawCatBack, drawFrontPaw, headOffset, paintHead, type Outfit } from "../../shared/painter";
+import {
+  drawBody,
+  drawCatBack,
+  drawFrontPaw,
+  headOffset,
+  paintHead,
+  type Outfit,
+} from "../../shared/painter";
 import type { Look } from "../../shared/sky";
 import type { FaceMotion } from "../faceMotion";
 import { drawBox } from "../props";
@@ -94,7 +101,10 @@ export function drawRoomCat(c: CatScene): CatPlacement {
   let x = s.pose === "napping" && c.room === "living" ? places.lounge * c.w : (climb?.x ?? s.place * c.w);
 
   const inHouse = c.room === "garden" && errands.inHouse && !lying;
-  const box = errands.toy === "box" && s.pose === "sitting" && !lying && errands.toySince !== null ? boxPlay(errands.toySince) : null;
+  const box =
+    errands.toy === "box" && s.pose === "sitting" && !lying && errands.toySince !== null
+      ? boxPlay(errands.toySince)
+      : null;
   const boxX = s.place * c.w + 28 * g * facing;
   if (box) {
     x += 28 * g * box.inside * facing;
@@ -108,7 +118,8 @@ export function drawRoomCat(c: CatScene): CatPlacement {
   }
 
   const asleep = life.isSleeping || s.pose === "napping" || (box?.napping ?? false);
-  const musicBob = c.music && !lying && (s.pose === "sitting" || s.pose === "lookout" || s.pose === "perched");
+  const musicBob =
+    c.music && !lying && (s.pose === "sitting" || s.pose === "lookout" || s.pose === "perched");
   const boxFloor = c.floorY + 1.3;
   const drawFigure = () => {
     const paint = (target: CanvasRenderingContext2D) =>
@@ -246,7 +257,10 @@ function paintFigure(ctx: CanvasRenderingContext2D, c: CatScene, f: Figure): voi
   const bob = f.musicBob ? Math.sin(1.8 * Math.PI * t) : 0;
   const headTilt = s.springTilt / 4 + (grooming ? 10 : 0) + 22 * dip + (f.musicBob ? 9 * bob : 0);
   const expression = c.motion.expression(
-    roomExpression({ isDead: life.isDead, asleep: f.asleep, pose: s.pose, lovedUntil: s.lovedUntil, face: life.face }, t),
+    roomExpression(
+      { isDead: life.isDead, asleep: f.asleep, pose: s.pose, lovedUntil: s.lovedUntil, face: life.face },
+      t,
+    ),
     c.pageT,
   );
   const frame = c.motion.live.frame(expression, c.pageT, f.x);
@@ -254,7 +268,14 @@ function paintFigure(ctx: CanvasRenderingContext2D, c: CatScene, f: Figure): voi
   const look = gaze(c, f);
 
   ctx.save();
-  ctx.translate(hx + 4 * stretch, hy + 5 * stretch + 0.8 * Math.sin(12 * t) * dip - (f.musicBob ? 1.6 * Math.abs(bob) : 0) - 6 * c.motion.hop(c.pageT));
+  ctx.translate(
+    hx + 4 * stretch,
+    hy +
+      5 * stretch +
+      0.8 * Math.sin(12 * t) * dip -
+      (f.musicBob ? 1.6 * Math.abs(bob) : 0) -
+      6 * c.motion.hop(c.pageT),
+  );
   ctx.rotate(headTilt * RAD);
   ctx.scale(life.build.head, life.build.head);
   if (flinch !== 0) {

@@ -81,7 +81,13 @@ export function climbFrame(spot: HighSpot, since: number, place: number, w: numb
   const xa = place * w;
   const xb = places[spot] * w;
   if (spotHeights[spot] <= 30) {
-    return { x: lerp(xa, xb, smooth(u)), raise: H * smooth(u) + 10 * Math.sin(Math.PI * u), tilt: 0, paw: null, scrambling: false };
+    return {
+      x: lerp(xa, xb, smooth(u)),
+      raise: H * smooth(u) + 10 * Math.sin(Math.PI * u),
+      tilt: 0,
+      paw: null,
+      scrambling: false,
+    };
   }
   const c = H - 20;
   const xm = xa + 0.35 * (xb - xa);
@@ -92,14 +98,32 @@ export function climbFrame(spot: HighSpot, since: number, place: number, w: numb
   if (u < 0.4) {
     const q = (u - 0.16) / 0.24;
     const e = 1 - (1 - q) * (1 - q);
-    return { x: lerp(xa, xm, e), raise: c * e + 6 * Math.sin(Math.PI * q), tilt: lerp(-8, -62, e), paw: -120 * e, scrambling: false };
+    return {
+      x: lerp(xa, xm, e),
+      raise: c * e + 6 * Math.sin(Math.PI * q),
+      tilt: lerp(-8, -62, e),
+      paw: -120 * e,
+      scrambling: false,
+    };
   }
   if (u < 0.72) {
     const q = (u - 0.4) / 0.32;
-    return { x: xm, raise: c + 5 * q, tilt: -62 + 3 * Math.sin(18 * t), paw: -120 + 6 * Math.sin(18 * t), scrambling: true };
+    return {
+      x: xm,
+      raise: c + 5 * q,
+      tilt: -62 + 3 * Math.sin(18 * t),
+      paw: -120 + 6 * Math.sin(18 * t),
+      scrambling: true,
+    };
   }
   const m = smooth((u - 0.72) / 0.28);
-  return { x: lerp(xm, xb, m), raise: lerp(c + 5, H, m), tilt: -62 * (1 - m), paw: -120 * (1 - m), scrambling: false };
+  return {
+    x: lerp(xm, xb, m),
+    raise: lerp(c + 5, H, m),
+    tilt: -62 * (1 - m),
+    paw: -120 * (1 - m),
+    scrambling: false,
+  };
 }
 
 /** Coming down from a spot takes half a second; null once he is down. */
@@ -141,11 +165,23 @@ export function boxPlay(s: number): BoxPlay {
   if (s < 1.4) return { phase: "sniff", inside: 0, hop: 0, depth: 0, napping: false };
   if (s < 2.1) {
     const q = (s - 1.4) / 0.7;
-    return { phase: "hopIn", inside: q, hop: Math.sin(q * Math.PI), depth: 5 * Math.max(0, 2 * (q - 0.5)), napping: false };
+    return {
+      phase: "hopIn",
+      inside: q,
+      hop: Math.sin(q * Math.PI),
+      depth: 5 * Math.max(0, 2 * (q - 0.5)),
+      napping: false,
+    };
   }
   if (s > BOX_SECONDS - 0.7) {
     const q = Math.min(1, (s - (BOX_SECONDS - 0.7)) / 0.7);
-    return { phase: "hopOut", inside: 1 - q, hop: Math.sin(q * Math.PI), depth: 5 * Math.max(0, 1 - 2 * q), napping: false };
+    return {
+      phase: "hopOut",
+      inside: 1 - q,
+      hop: Math.sin(q * Math.PI),
+      depth: 5 * Math.max(0, 1 - 2 * q),
+      napping: false,
+    };
   }
   const e = s - 2.1;
   const napping = e > 11 && e < 26;

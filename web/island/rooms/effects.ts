@@ -9,7 +9,15 @@ import type { CatPlacement } from "./cat";
 const WORD = "#F7F4F0";
 
 /** A word rising from his mouth over a 0.9 s cycle, with a coloured glow. */
-function rising(ctx: Ctx, word: string, x: number, y: number, phase: number, glowColour: string, size = 8): void {
+function rising(
+  ctx: Ctx,
+  word: string,
+  x: number,
+  y: number,
+  phase: number,
+  glowColour: string,
+  size = 8,
+): void {
   const a = Math.sin(Math.PI * phase);
   faded(ctx, a, () => {
     ctx.save();
@@ -21,7 +29,16 @@ function rising(ctx: Ctx, word: string, x: number, y: number, phase: number, glo
 }
 
 function chorus(ctx: Ctx, words: readonly string[], p: CatPlacement, t: number, glowColour: string): void {
-  words.forEach((word, i) => rising(ctx, word, p.mouth.x + p.facing * 6 * i, p.mouth.y - 6, wrap(t / 0.9 + i / words.length), glowColour));
+  words.forEach((word, i) =>
+    rising(
+      ctx,
+      word,
+      p.mouth.x + p.facing * 6 * i,
+      p.mouth.y - 6,
+      wrap(t / 0.9 + i / words.length),
+      glowColour,
+    ),
+  );
 }
 
 export interface ChatterInputs {
@@ -38,7 +55,9 @@ export function drawChatter(ctx: Ctx, p: CatPlacement, d: ChatterInputs, t: numb
       else chorus(ctx, ["nom", "nom!"], p, t, "#5C4636");
       for (let k = 0; k < 3; k++) {
         const i = wrap(1.6 * t + k / 3);
-        faded(ctx, 1 - i, () => disc(ctx, p.mouth.x + p.facing * (2 + 3 * k), p.mouth.y + 10 * i, 1.6, "#C98A4B"));
+        faded(ctx, 1 - i, () =>
+          disc(ctx, p.mouth.x + p.facing * (2 + 3 * k), p.mouth.y + 10 * i, 1.6, "#C98A4B"),
+        );
       }
       return;
     case "drinking":
@@ -57,7 +76,13 @@ export function drawChatter(ctx: Ctx, p: CatPlacement, d: ChatterInputs, t: numb
       for (let k = 0; k < 4; k++) {
         const i = wrap(2 * t + k / 4);
         faded(ctx, 1 - i, () =>
-          disc(ctx, p.x - p.facing * (10 + 22 * i) * p.g, p.feet - 4 - 12 * Math.sin(Math.PI * i), 2, "#D8CBB4"),
+          disc(
+            ctx,
+            p.x - p.facing * (10 + 22 * i) * p.g,
+            p.feet - 4 - 12 * Math.sin(Math.PI * i),
+            2,
+            "#D8CBB4",
+          ),
         );
       }
       return;
@@ -76,7 +101,9 @@ export function drawSleepLetters(ctx: Ctx, p: CatPlacement, t: number): void {
     ctx.save();
     ctx.shadowColor = "#5C6B80";
     ctx.shadowBlur = 4;
-    faded(ctx, Math.sin(Math.PI * i), () => text(ctx, "z", x + p.facing * 10 * i, y - 24 * i, 7 + 6 * i, WORD, 900));
+    faded(ctx, Math.sin(Math.PI * i), () =>
+      text(ctx, "z", x + p.facing * 10 * i, y - 24 * i, 7 + 6 * i, WORD, 900),
+    );
     ctx.restore();
   }
 }
@@ -118,7 +145,9 @@ export function drawToyEffects(ctx: Ctx, p: CatPlacement, d: ToyInputs, t: numbe
   if (d.isZooming) {
     for (let k = 0; k < 3; k++) {
       const i = wrap(3 * t + k / 3);
-      faded(ctx, 0.5 * (1 - i), () => disc(ctx, p.x - p.facing * (16 + 14 * i) * p.g, p.feet - 3 - 4 * i, 5 + 6 * i, "#E8DCC6"));
+      faded(ctx, 0.5 * (1 - i), () =>
+        disc(ctx, p.x - p.facing * (16 + 14 * i) * p.g, p.feet - 3 - 4 * i, 5 + 6 * i, "#E8DCC6"),
+      );
     }
   }
 }
@@ -151,7 +180,6 @@ export function drawMoodEffects(ctx: Ctx, p: CatPlacement, mood: string, t: numb
   }
 }
 
-
 export interface ReactionLook {
   alpha: number;
   scale: number;
@@ -171,12 +199,19 @@ export function reactionLook(kind: ReactionKind, age: number): ReactionLook | nu
 }
 
 /** Life's reactions over his head, placed from where each was born. */
-export function drawReactions(ctx: Ctx, reactions: readonly Reaction[], p: CatPlacement, t: number, w: number): void {
+export function drawReactions(
+  ctx: Ctx,
+  reactions: readonly Reaction[],
+  p: CatPlacement,
+  t: number,
+  w: number,
+): void {
   for (const r of reactions) {
     const look = reactionLook(r.kind, t - r.born);
     if (!look) continue;
     const bubble = r.kind === "meow" || r.kind === "note";
-    const baseX = (Math.abs(r.place * w - p.x) < 60 ? p.x : r.place * w) + r.facing * (bubble ? 30 : 14) * p.g;
+    const baseX =
+      (Math.abs(r.place * w - p.x) < 60 ? p.x : r.place * w) + r.facing * (bubble ? 30 : 14) * p.g;
     const x = bubble ? baseX : baseX + r.dx + 3 * Math.sin(6 * (t - r.born) + r.id);
     const y = p.y - 34 * p.g - look.rise;
     faded(ctx, look.alpha, () => {

@@ -28,7 +28,10 @@ function floorHit(f: RoomFrame, x: number, w: number, h: number, action: HitActi
   f.hits.standing(x * f.w, f.floorY - lift, w, h, action);
 }
 
-const errand = (name: Extract<HitAction, { kind: "errand" }>["errand"]): HitAction => ({ kind: "errand", errand: name });
+const errand = (name: Extract<HitAction, { kind: "errand" }>["errand"]): HitAction => ({
+  kind: "errand",
+  errand: name,
+});
 
 export function drawBedroom(f: RoomFrame): void {
   const { w, t, floorY, wallet, life } = f;
@@ -54,7 +57,14 @@ export function drawBedroom(f: RoomFrame): void {
     if (clock) put(f, x - (22 * 0.806) / 2, y - (20 * 0.806) / 2, (c) => clock(c, t), 0.806);
     if (!life.isDead) {
       const [rw, rh] = [22 * 1.128, 20 * 1.128];
-      f.hits.add({ x: x - rw / 2, y: y - rh / 2, w: rw, h: rh, action: { kind: "tomato" }, help: f.tomatoHelp });
+      f.hits.add({
+        x: x - rw / 2,
+        y: y - rh / 2,
+        w: rw,
+        h: rh,
+        action: { kind: "tomato" },
+        help: f.tomatoHelp,
+      });
     }
   }
   if (placed("cushion")) floor(f, 0.57, props.drawCushion, -6);
@@ -65,7 +75,12 @@ export function drawBedroom(f: RoomFrame): void {
   floor(f, 0.93, (c) => props.drawPottedPlant(c, t));
 }
 
-const restingPlace: Readonly<Record<(typeof toyIds)[number], number>> = { yarn: 0.3, feather: 0.415, box: 0.72, laser: 0.86 };
+const restingPlace: Readonly<Record<(typeof toyIds)[number], number>> = {
+  yarn: 0.3,
+  feather: 0.415,
+  box: 0.72,
+  laser: 0.86,
+};
 
 /** Owned toys lie on the floor while not in play; clicking one starts a game with it. */
 function drawRestingToys(f: RoomFrame): void {
@@ -88,7 +103,14 @@ function drawRestingToys(f: RoomFrame): void {
     f.ctx.restore();
     if (f.life.isHere) {
       const [rw, rh] = toy === "yarn" ? [28, 14] : [30, 24];
-      f.hits.add({ x: x - rw / 2, y: y - rh / 2, w: rw, h: rh, action: { kind: "toy", toy }, help: `Play with the ${toyNames[toy]}` });
+      f.hits.add({
+        x: x - rw / 2,
+        y: y - rh / 2,
+        w: rw,
+        h: rh,
+        action: { kind: "toy", toy },
+        help: `Play with the ${toyNames[toy]}`,
+      });
     }
   }
 }

@@ -5,7 +5,13 @@ import { FURNITURE, WINDOW_CENTRE } from "./layout";
 const HOLE_W = 52 * FURNITURE;
 const HOLE_H = 36 * FURNITURE;
 
-export function drawNightOverlay(ctx: CanvasRenderingContext2D, level: number, w: number, h: number, floorY: number): void {
+export function drawNightOverlay(
+  ctx: CanvasRenderingContext2D,
+  level: number,
+  w: number,
+  h: number,
+  floorY: number,
+): void {
   const cx = WINDOW_CENTRE.x * w;
   const cy = WINDOW_CENTRE.y;
   const [left, top] = [cx - HOLE_W / 2, cy - HOLE_H / 2];

@@ -25,7 +25,14 @@ export interface RoomDecor {
   /** Today's holiday for this cat, if any. */
   holiday?(date: Date, birth: Date): string | null;
   /** The holiday's decorations for the room over the stage. */
-  holidayDecorations?(ctx: CanvasRenderingContext2D, holiday: string, room: string, w: number, h: number, t: number): void;
+  holidayDecorations?(
+    ctx: CanvasRenderingContext2D,
+    holiday: string,
+    room: string,
+    w: number,
+    h: number,
+    t: number,
+  ): void;
   /** The holiday's prop standing on its origin. */
   holidayProp?(ctx: CanvasRenderingContext2D, holiday: string, t: number): void;
 }

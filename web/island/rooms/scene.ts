@@ -191,7 +191,14 @@ export class RoomScene implements RoomSceneShape {
     this.needle += this.needleVel * dt;
   }
 
-  private drawBackground(ctx: CanvasRenderingContext2D, look: Look, t: number, w: number, h: number, floorY: number): void {
+  private drawBackground(
+    ctx: CanvasRenderingContext2D,
+    look: Look,
+    t: number,
+    w: number,
+    h: number,
+    floorY: number,
+  ): void {
     const info = roomInfo(this.kind);
     if (!info.wall || !info.floor) {
       drawGardenBackdrop(ctx, look, t, w, h, floorY, FURNITURE);
@@ -257,11 +264,28 @@ export class RoomScene implements RoomSceneShape {
       outfit: d.outfit(),
       motion: this.motion,
     });
-    drawToyEffects(ctx, placement, { toy: errands.toy, errand: errands.currentErrand, isZooming: s.isZooming, pointerOver: this.mouse !== null }, t, f.floorY);
+    drawToyEffects(
+      ctx,
+      placement,
+      {
+        toy: errands.toy,
+        errand: errands.currentErrand,
+        isZooming: s.isZooming,
+        pointerOver: this.mouse !== null,
+      },
+      t,
+      f.floorY,
+    );
     drawMoodEffects(ctx, placement, life.mood, t);
     if (!life.isDead) {
       const g = placement.g;
-      this.hits.add({ x: placement.x - 26 * g, y: placement.y - 22 * g, w: 52 * g, h: 40 * g, action: { kind: "pet" } });
+      this.hits.add({
+        x: placement.x - 26 * g,
+        y: placement.y - 22 * g,
+        w: 52 * g,
+        h: 40 * g,
+        action: { kind: "pet" },
+      });
     }
     if (placement.asleep && !life.isDead) drawSleepLetters(ctx, placement, t);
     else drawChatter(ctx, placement, { pose: s.pose, meal: errands.meal, errand: errands.currentErrand }, t);

@@ -23,7 +23,8 @@ export function wantedCard(d: CardInputs): CardKind | null {
   if (d.isDead) return "farewell";
   const step = d.introStep;
   if (d.walletOn && d.room === "bedroom" && (step === 0 || step === 1 || step === 2)) return `intro-${step}`;
-  if (!d.walletOn && !d.nudgeDone && d.onboarded && d.room === "bedroom" && d.age >= NUDGE_AGE) return "nudge";
+  if (!d.walletOn && !d.nudgeDone && d.onboarded && d.room === "bedroom" && d.age >= NUDGE_AGE)
+    return "nudge";
   return null;
 }
 

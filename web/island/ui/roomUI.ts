@@ -24,7 +24,19 @@ export interface UIFocus {
 }
 
 export interface RoomUIDeps {
-  life: Pick<RoomLife, "foodFill" | "happiness" | "energy" | "health" | "stage" | "ageLabel" | "statusLabel" | "isDead" | "birth" | "restart">;
+  life: Pick<
+    RoomLife,
+    | "foodFill"
+    | "happiness"
+    | "energy"
+    | "health"
+    | "stage"
+    | "ageLabel"
+    | "statusLabel"
+    | "isDead"
+    | "birth"
+    | "restart"
+  >;
   prefs: { petName: string; onboarded: boolean };
   wallet: UIWallet;
   focus: UIFocus;
@@ -40,7 +52,12 @@ export interface RoomUIDeps {
   tomato?: (ctx: CanvasRenderingContext2D, t: number) => void;
 }
 
-const RINGS: readonly { key: "food" | "joy" | "energy" | "health"; title: string; tint: string; icon: UiIconName }[] = [
+const RINGS: readonly {
+  key: "food" | "joy" | "energy" | "health";
+  title: string;
+  tint: string;
+  icon: UiIconName;
+}[] = [
   { key: "food", title: "Food", tint: "#E7B15A", icon: "forkKnife" },
   { key: "joy", title: "Happiness", tint: "#F0A0B0", icon: "heart" },
   { key: "energy", title: "Energy", tint: "#7EB6E0", icon: "bolt" },
@@ -51,7 +68,11 @@ const SVG = "http://www.w3.org/2000/svg";
 const GAIN_FRESH_MS = 1000;
 const GAIN_SHOWN_MS = 2200;
 
-function el<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, title?: string): HTMLElementTagNameMap[K] {
+function el<K extends keyof HTMLElementTagNameMap>(
+  tag: K,
+  className: string,
+  title?: string,
+): HTMLElementTagNameMap[K] {
   const e = document.createElement(tag);
   e.className = className;
   if (title) e.title = title;
@@ -187,7 +208,9 @@ export class RoomUI implements RoomInterface {
     message.textContent = content.message;
     const buttons = el("div", "card-buttons");
     for (const b of content.buttons) {
-      const button = this.button(b.primary ? "card-primary" : "card-secondary", "", () => this.cardAction(b.action));
+      const button = this.button(b.primary ? "card-primary" : "card-secondary", "", () =>
+        this.cardAction(b.action),
+      );
       button.textContent = b.label;
       buttons.append(button);
     }
