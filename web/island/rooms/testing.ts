@@ -44,5 +44,21 @@ export function fakeContext(width = 640, height = 160): CanvasRenderingContext2D
 /** Filters draw through scratch canvases; in Node those are fake too. */
 export function stubCanvasDocument(): void {
   vi.stubGlobal("document", { createElement: () => fakeContext().canvas });
-  vi.stubGlobal("Path2D", class {});
+  vi.stubGlobal("Path2D", FakePath);
+}
+
+class FakePath {
+  readonly commands: string[] = [];
+  moveTo(): void {
+    this.commands.push("moveTo");
+  }
+  lineTo(): void {
+    this.commands.push("lineTo");
+  }
+  arc(): void {
+    this.commands.push("arc");
+  }
+  closePath(): void {
+    this.commands.push("closePath");
+  }
 }
