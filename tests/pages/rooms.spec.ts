@@ -1,0 +1,210 @@
+import { expect, test, type Page, type TestInfo } from "@playwright/test";
+import { devOrigin } from "../../playwright.config";
+
+// The open island's house as a browser runs it outside the Host, under Playwright's clock.
+
+const TOP_CENTRE = { x: 640, y: 12 };
+const DAY = new Date("2025-07-15T14:00:00");
+const NIGHT = new Date("2025-07-15T23:30:00");
+const C = 2 * Math.PI * 8.9;
+
+async function openHouse(page: Page, stored: Record<string, unknown>, start = DAY): Promise<string[]> {
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await page.addInitScript((entries) => {
+    if (!sessionStorage.getItem("seeded")) {
+      localStorage.setItem("zibbo.store.v1", JSON.stringify(entries));
+      sessionStorage.setItem("seeded", "1");
+    }
+  }, stored);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.goto("/index.html");
+  await expect(page.locator("#island")).toBeAttached();
+  // The greeting plays and folds away; a hover then brings the peek pill, and a click opens it.
+  await page.mouse.move(640, 600);
+  await page.clock.runFor(6000);
+  await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+  await page.clock.runFor(2000);
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.clock.runFor(2000);
+  await expect(page.locator(".room-ui")).toHaveClass(/shown/);
+  return errors;
+}
+
+const settled = { onboardedV1: true, greetedOnce: true, peekIdleSeconds: 1, openIdleSeconds: 600 };
+
+function pet(now: Date, fields: Record<string, unknown>) {
+  const seconds = now.getTime() / 1000 + 1;
+  return { hunger: 40, birth: seconds - 86400, savedAt: seconds, ...fields };
+}
+
+/** The colour of the scene canvas at a point of the island, as #RRGGBB. */
+function sceneColour(page: Page, x: number, y: number): Promise<string> {
+  return page.evaluate(
+    ([px, py]) => {
+      const canvas = document.getElementById("scene") as HTMLCanvasElement;
+      const island = document.getElementById("island")?.getBoundingClientRect();
+      const ratio = canvas.width / window.innerWidth;
+      const d = canvas
+        .getContext("2d")
+        ?.getImageData(Math.round(((island?.x ?? 0) + px) * ratio), Math.round(py * ratio), 1, 1).data;
+      const hex = (v: number | undefined) => (v ?? 0).toString(16).padStart(2, "0");
+      return `#${hex(d?.[0])}${hex(d?.[1])}${hex(d?.[2])}`.toUpperCase();
+    },
+    [x, y] as const,
+  );
+}
+
+async function islandShot(page: Page, testInfo: TestInfo, name: string): Promise<void> {
+  const box = await page.locator("#island").boundingBox();
+  if (!box) throw new Error("no island");
+  const path = testInfo.outputPath(`${name}.png`);
+  await page.screenshot({ path, clip: box });
+  await testInfo.attach(name, { path, contentType: "image/png" });
+}
+
+test.describe("the house in the open island", () => {
+  test.use({ deviceScaleFactor: 2 });
+
+  for (const [when, start] of [
+    ["day", DAY],
+    ["night", NIGHT],
+  ] as const) {
+    test(`the room switch shows every room by ${when}`, async ({ page }, testInfo) => {
+      test.setTimeout(90_000);
+      const errors = await openHouse(page, { ...settled, petLife: undefined }, start);
+      const floors: Record<string, string> = {
+        bedroom: "#7A5E4A",
+        living: "#6A5E56",
+        kitchen: "#7A6656",
+        care: "#8FA89E",
+      };
+      for (const kind of ["bedroom", "living", "kitchen", "care", "garden"]) {
+        await page.locator(`.room-btn[data-room=${kind}]`).click();
+        // Time for him to walk in.
+        await page.clock.runFor(4000);
+        await expect(page.locator(".room-btn.on")).toHaveAttribute("data-room", kind);
+        const floor = floors[kind];
+        if (floor && !(when === "night" && kind === "bedroom"))
+          expect(await sceneColour(page, 20, 152)).toBe(floor);
+        await islandShot(page, testInfo, `room-${kind}-${when}`);
+      }
+      expect(errors).toEqual([]);
+    });
+  }
+
+  test("the header gives his needs as rings, red when low", async ({ page }) => {
+    const errors = await openHouse(page, {
+      ...settled,
+      petName: "Mo",
+      "petLife.v1": pet(DAY, { hunger: 90, happiness: 60, energy: 20, health: 100 }),
+    });
+    const dash = (key: string) =>
+      page
+        .locator(`.ring-${key} .ring-fill`)
+        .evaluate((el) => Number.parseFloat(el.getAttribute("stroke-dasharray") ?? ""));
+    expect(await dash("food")).toBeCloseTo(0.1 * C, 0);
+    expect(await dash("joy")).toBeCloseTo(0.6 * C, 0);
+    expect(await dash("energy")).toBeCloseTo(0.2 * C, 0);
+    expect(await dash("health")).toBeCloseTo(C, 0);
+    for (const [key, low] of [
+      ["food", true],
+      ["joy", false],
+      ["energy", true],
+      ["health", false],
+    ] as const) {
+      const ring = page.locator(`.ring-${key}`);
+      if (low) await expect(ring).toHaveClass(/low/);
+      else await expect(ring).not.toHaveClass(/low/);
+      await expect(ring.locator(".ring-fill")).toHaveCSS("stroke", low ? "rgb(244, 80, 94)" : /rgb/);
+    }
+    await expect(page.locator(".ring-food")).toHaveAttribute("title", "Food");
+    await expect(page.locator(".stat-name")).toHaveText(/^Mo · kitten /);
+    await expect(page.locator(".coin-btn")).toBeHidden();
+    expect(errors).toEqual([]);
+  });
+
+  test("a dead cat's farewell welcomes a new cat, with his name shown as text", async ({ page }) => {
+    const name = "<b>Mo</b>";
+    const errors = await openHouse(page, {
+      ...settled,
+      petName: name,
+      "petLife.v1": pet(DAY, { isDead: true, health: 0 }),
+    });
+    const card = page.locator(".room-card");
+    await expect(card).toHaveClass(/shown/);
+    await expect(card).toHaveClass(/farewell/);
+    await expect(card.locator(".card-title")).toHaveText(`Sweet dreams, ${name}`);
+    await expect(card.locator("b")).toHaveCount(0);
+    // The farewell follows him into every room.
+    await page.locator(".room-btn[data-room=kitchen]").click();
+    await expect(card).toHaveClass(/farewell/);
+    await card.getByRole("button", { name: "Welcome a new cat" }).click();
+    await page.clock.runFor(1500);
+    await expect(page.locator("#onboarding")).toHaveClass(/shown/);
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    expect(stored.onboardedV1).toBe(false);
+    expect(stored.petName ?? "").toBe("");
+    expect(stored["petLife.v1"].isDead).toBe(false);
+    expect(errors).toEqual([]);
+  });
+
+  test("the tomato clock's nudge comes at three days old, and either answer puts it away", async ({
+    page,
+  }) => {
+    const now = DAY.getTime() / 1000 + 1;
+    // Three days old four seconds after the island opens.
+    const errors = await openHouse(page, {
+      ...settled,
+      "petLife.v1": pet(DAY, { birth: now - 3 * 86400 + 14 }),
+    });
+    const card = page.locator(".room-card");
+    await expect(card).not.toHaveClass(/shown/);
+    await page.clock.runFor(3000);
+    await expect(card).not.toHaveClass(/shown/);
+    await page.clock.runFor(2000);
+    await expect(card).toHaveClass(/shown/);
+    await expect(card.locator(".card-title")).toHaveText("Zibbo found a tomato clock 🍅");
+    // Not in the other rooms.
+    await page.locator(".room-btn[data-room=care]").click();
+    await expect(card).not.toHaveClass(/shown/);
+    await page.locator(".room-btn[data-room=bedroom]").click();
+    await expect(card).toHaveClass(/shown/);
+    await card.getByRole("button", { name: "Turn it on" }).click();
+    await expect(card).not.toHaveClass(/shown/);
+    await expect(page.locator(".coin-btn")).toBeVisible();
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    expect(stored).toMatchObject({ pomodoroNudgeDone: true, pomodoroAndCoins: true });
+    expect(errors).toEqual([]);
+  });
+});
+
+test.describe("the development galleries", () => {
+  test.use({ deviceScaleFactor: 2 });
+
+  test("show the rooms, their props and the pictograms", async ({ page }, testInfo) => {
+    test.setTimeout(120_000);
+    const errors: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.setViewportSize({ width: 1400, height: 900 });
+    for (const [url, name] of [
+      ["/dev/rooms.html?only=rooms", "gallery-rooms"],
+      ["/dev/rooms.html?only=states", "gallery-room-states"],
+      ["/dev/props.html", "gallery-props"],
+    ]) {
+      await page.goto(`${devOrigin}${url}`);
+      await expect(page.locator("body[data-ready=true]")).toBeVisible({ timeout: 60_000 });
+      const path = testInfo.outputPath(`${name}.png`);
+      await page.screenshot({ path, fullPage: true });
+      await testInfo.attach(name, { path, contentType: "image/png" });
+    }
+    await expect(page.locator(".icon-cell svg")).toHaveCount(47);
+    expect(errors).toEqual([]);
+  });
+});
