@@ -208,3 +208,13 @@ test.describe("the development galleries", () => {
     expect(errors).toEqual([]);
   });
 });
+
+test("the room checks pass in Chromium", async ({ page }) => {
+  test.setTimeout(60_000);
+  await page.goto(`${devOrigin}/dev/roomChecks.html`);
+  const report = (await page.evaluate(
+    () => (window as { __purrloftResult?: Promise<unknown> }).__purrloftResult,
+  )) as { passed: number; results: { ok: boolean }[] };
+  expect(report.results.filter((r) => !r.ok)).toEqual([]);
+  expect(report.passed).toBeGreaterThanOrEqual(8);
+});

@@ -20,6 +20,10 @@ pages=(
   "/dev/scenery.html?only=sky,fireworks,house|scenery-sky.png"
   "/dev/scenery.html?only=windows|scenery-windows.png"
   "/dev/scenery.html?only=garden,seasons|scenery-garden.png"
+  "/dev/roomChecks.html"
+  "/dev/rooms.html?only=rooms|rooms.png"
+  "/dev/rooms.html?only=states|rooms-states.png"
+  "/dev/props.html|props.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"

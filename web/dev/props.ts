@@ -5,6 +5,7 @@ import { breeds } from "../shared/breeds";
 import { uiIcon, uiIcons, type UiIconName } from "../shared/uiIcons";
 import * as props from "../island/props";
 import { shopIds } from "../island/rooms/layout";
+import { publish } from "./publish";
 
 type Paint = (ctx: CanvasRenderingContext2D, t: number) => void;
 
@@ -180,3 +181,4 @@ if (params.get("live") === "1") {
   requestAnimationFrame(loop);
 }
 document.body.dataset.ready = "true";
+publish(() => ({ ok: true, canvases: painters.length }));

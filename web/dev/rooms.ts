@@ -4,6 +4,7 @@
 import type { Room } from "../shared/life/state";
 import type { Look } from "../shared/sky";
 import { roomInfo } from "../island/rooms/layout";
+import { publish } from "./publish";
 import { roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
 
 type Harness = Awaited<ReturnType<typeof roomHarness>>;
@@ -127,6 +128,7 @@ async function build(): Promise<void> {
     main.append(section("States", items));
   }
   document.body.dataset.ready = "true";
+  publish(() => ({ ok: true, canvases: scenes.length }));
   if (params.get("live") === "1") {
     const loop = () => {
       for (const { ctx, harness } of scenes) harness.draw(ctx);

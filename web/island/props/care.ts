@@ -143,9 +143,9 @@ export function droppingsShown(poops: number): number {
 }
 
 export function drawLitterBox(ctx: Ctx, t: number, poops: number): void {
-  oval(ctx, -17, -11, 34, 5, "#E8DCC6");
+  oval(ctx, -17, -14, 34, 6, "#E8DCC6");
   const shown = droppingsShown(poops);
-  for (let i = 0; i < shown; i++) oval(ctx, (DROPPINGS[i] ?? 0) - 2.5, -11.5, 5, 3.5, "#7A5038");
+  for (let i = 0; i < shown; i++) oval(ctx, (DROPPINGS[i] ?? 0) - 2.5, -13.5, 5, 3.5, "#7A5038");
   if (shown >= 2) {
     for (let k = 0; k < 3; k++) {
       const x = -6 + k * 6;
