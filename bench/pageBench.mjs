@@ -75,7 +75,7 @@ function inWebKit(url) {
  * Benchmarks `page` and writes `bench/NAME.md` and `bench/results/NAME.json`; `title` heads the
  * report and `what` says what one frame is.
  */
-export async function runPageBenchmark({ page, name, title, what }) {
+export async function runPageBenchmark({ page, name, title, what, p95 = false }) {
   const url = `http://127.0.0.1:${port}${page}`;
   const stopServer = startServer();
   try {
@@ -84,22 +84,33 @@ export async function runPageBenchmark({ page, name, title, what }) {
     await fetch(url);
     const chrome = await inChromium(url);
     const webkit = inWebKit(url);
+    const ms = (value) => (typeof value === "number" ? value.toFixed(3) : "n/a");
     const rows = chrome.results.map((r, i) => {
       const w = webkit?.results[i];
+      if (p95)
+        return `| ${r.name} | ${ms(r.medianMs)} | ${ms(r.p95Ms)} | ${ms(w?.medianMs)} | ${ms(w?.p95Ms)} |`;
       return `| ${r.name} | ${r.medianMs.toFixed(3)} | ${w ? w.medianMs.toFixed(3) : "n/a"} | ${w ? (w.medianMs / r.medianMs).toFixed(2) : "n/a"} |`;
     });
+    const head = p95
+      ? [
+          "| Case | Chromium median (ms) | Chromium p95 (ms) | WebKitGTK median (ms) | WebKitGTK p95 (ms) |",
+          "|---|---|---|---|---|",
+        ]
+      : [
+          "| Case | Chromium median (ms) | WebKitGTK median (ms) | WebKitGTK / Chromium |",
+          "|---|---|---|---|",
+        ];
     const version = (re) => (chrome.userAgent.match(re) ?? [])[1] ?? "?";
     const report = [
       `# ${title}`,
       "",
-      `${what} (clear, paint, read one pixel back so that the engine rasterises), median`,
+      `${what} (clear, paint, read one pixel back so that the engine rasterises), median${p95 ? " and 95th percentile" : ""}`,
       `of ${chrome.results[0].frames} frames taken in samples of 20, software rendering, ${cpus().length} cores,`,
       `load average ${loadavg()[0].toFixed(1)} when it ran (the machine is shared: figures swing with it).`,
       `Chromium ${version(/Chrome\/([\d.]+)/)} headless; WebKitGTK through tests/webkit (${webkit ? (webkit.userAgent.match(/AppleWebKit\/([\d.]+)/)?.[1] ?? "") : "not run"}).`,
       `Regenerate with \`node bench/${name}.mjs\`.`,
       "",
-      "| Case | Chromium median (ms) | WebKitGTK median (ms) | WebKitGTK / Chromium |",
-      "|---|---|---|---|",
+      ...head,
       ...rows,
       "",
     ].join("\n");

@@ -47,6 +47,7 @@ function measure(c: BenchCase) {
     name: c.name,
     medianMs: round(median(perFrame)),
     p90Ms: round(sorted[Math.floor(0.9 * (sorted.length - 1))] ?? 0),
+    p95Ms: round(sorted[Math.floor(0.95 * (sorted.length - 1))] ?? 0),
     frames: SAMPLES * FRAMES_PER_SAMPLE,
   };
 }

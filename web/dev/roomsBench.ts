@@ -1,0 +1,72 @@
+// Times one frame of each room with the cat at the island's size, and the heaviest looks: the
+// garden in a storm at night, the bedroom with the lights out, the living room with the television
+// on and everything bought in the bedroom.
+import type { Look } from "../shared/sky";
+import { publishBenchmark, type BenchCase } from "./benchKit";
+import { roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
+
+type Harness = Awaited<ReturnType<typeof roomHarness>>;
+
+const DAY = new Date(2025, 6, 15, 14, 0, 0).getTime() / 1000;
+const NIGHT = new Date(2025, 6, 15, 23, 0, 0).getTime() / 1000;
+const day: Look = { time: "day", weather: "clear" };
+
+async function bench(
+  name: string,
+  options: HarnessOptions,
+  setup?: (h: Harness) => void,
+): Promise<BenchCase> {
+  const h = await roomHarness(options);
+  h.life.state.place = 0.42;
+  setup?.(h);
+  return {
+    name,
+    width: STAGE.w,
+    height: STAGE.h,
+    // The harness moves its clocks 1/60 s a frame.
+    paint: (ctx) => h.draw(ctx),
+  };
+}
+
+const cases: BenchCase[] = [
+  await bench("bedroom, day, cat sitting", { room: "bedroom", look: day, start: DAY }),
+  await bench("living room, day, cat sitting", { room: "living", look: day, start: DAY }),
+  await bench("kitchen, day, cat sitting", { room: "kitchen", look: day, start: DAY }),
+  await bench("care room, day, cat sitting", { room: "care", look: day, start: DAY }),
+  await bench("garden, day, cat sitting", { room: "garden", look: day, start: DAY }),
+  await bench("garden, storm at night (worst look)", {
+    room: "garden",
+    look: { time: "night", weather: "storm" },
+    start: NIGHT,
+  }),
+  await bench("bedroom, wallet on, everything bought", {
+    room: "bedroom",
+    look: day,
+    start: DAY,
+    walletOn: true,
+    owned: ["rug", "hangingPlant", "cushion", "portrait", "yarn", "box", "feather", "laser"],
+    closetOpen: true,
+    newGifts: 1,
+  }),
+  await bench(
+    "bedroom, night, lights out, cat asleep",
+    { room: "bedroom", look: { time: "night", weather: "clear" }, start: NIGHT },
+    (h) => {
+      const s = h.life.state;
+      s.isSleeping = true;
+      s.pose = "sleeping";
+      s.nightSleepUntil = NIGHT + 3600;
+      s.place = 0.135;
+      h.scene.lightsOutLevel = 1;
+    },
+  ),
+  await bench("living room, cat watching TV", { room: "living", look: day, start: DAY }, (h) => {
+    h.life.state.pose = "watching";
+    h.life.state.place = 0.79;
+  }),
+  await bench("care room, sick cat (colour filter)", { room: "care", look: day, start: DAY }, (h) => {
+    h.life.state.mood = "sick";
+  }),
+];
+
+publishBenchmark(cases);
