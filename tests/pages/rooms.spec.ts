@@ -218,3 +218,46 @@ test("the room checks pass in Chromium", async ({ page }) => {
   expect(report.results.filter((r) => !r.ok)).toEqual([]);
   expect(report.passed).toBeGreaterThanOrEqual(8);
 });
+
+test.describe("the room interface's header", () => {
+  async function harness(page: Page) {
+    await page.clock.install({ time: DAY });
+    await page.clock.pauseAt(new Date(DAY.getTime() + 1000));
+    await page.goto(`${devOrigin}/dev/roomUI.html`);
+    await expect(page.locator("body[data-ready=true]")).toBeAttached();
+    return () =>
+      page.evaluate(() => (window as unknown as { roomUI: { log: string[] } }).roomUI.log.splice(0));
+  }
+
+  test("its buttons do what they say, with a tap, and never reach the room below", async ({ page }) => {
+    const taken = await harness(page);
+    const cases: [string, string[]][] = [
+      [".room-btn[data-room=kitchen]", ["sound tap", "show kitchen", "roomChange"]],
+      [".gear-btn", ["sound tap", "emit openSettings"]],
+      [".album-btn", ["sound tap", "emit openAlbum"]],
+      [".coin-btn", ["sound tap", "emit openSettings shop"]],
+    ];
+    for (const [selector, expected] of cases) {
+      await page.locator(selector).click();
+      expect(await taken()).toEqual(expected);
+    }
+    await expect(page.locator(".room-btn.on")).toHaveAttribute("data-room", "kitchen");
+    await expect(page.locator(".room-btn[data-room=kitchen]")).toHaveAttribute("title", "Kitchen");
+    await expect(page.locator(".album-btn .dot")).toBeVisible();
+    await expect(page.locator(".coin-count")).toHaveText("12");
+  });
+
+  test("a fresh coin gain shows its amount and goes again after 2.2 s", async ({ page }) => {
+    await harness(page);
+    const gainEl = page.locator(".coin-gain");
+    await expect(gainEl).not.toHaveClass(/show/);
+    await page.evaluate(() => (window as unknown as { roomUI: { gain(n: number): void } }).roomUI.gain(10));
+    await expect(gainEl).toHaveText("+10");
+    await expect(gainEl).toHaveClass(/show/);
+    await expect(page.locator(".coin-count")).toHaveText("22");
+    await page.clock.runFor(2100);
+    await expect(gainEl).toHaveClass(/show/);
+    await page.clock.runFor(200);
+    await expect(gainEl).not.toHaveClass(/show/);
+  });
+});
