@@ -210,8 +210,7 @@ export function drawReactions(
     const look = reactionLook(r.kind, t - r.born);
     if (!look) continue;
     const bubble = r.kind === "meow" || r.kind === "note";
-    const baseX =
-      (Math.abs(r.place * w - p.x) < 60 ? p.x : r.place * w) + r.facing * (bubble ? 30 : 14) * p.g;
+    const baseX = r.place * w + r.facing * (bubble ? 30 : 14) * p.g;
     const x = bubble ? baseX : baseX + r.dx + 3 * Math.sin(6 * (t - r.born) + r.id);
     const y = p.y - 34 * p.g - look.rise;
     faded(ctx, look.alpha, () => {
