@@ -197,7 +197,7 @@ test.describe("the development galleries", () => {
       ["/dev/rooms.html?only=rooms", "gallery-rooms"],
       ["/dev/rooms.html?only=states", "gallery-room-states"],
       ["/dev/props.html", "gallery-props"],
-    ]) {
+    ] as const) {
       await page.goto(`${devOrigin}${url}`);
       await expect(page.locator("body[data-ready=true]")).toBeVisible({ timeout: 60_000 });
       const path = testInfo.outputPath(`${name}.png`);
