@@ -27,11 +27,13 @@ describe("the shop", () => {
 
   it.each([
     ["hide", 45],
+    ["box", 45],
     ["chase", 7],
+    ["laser", 7],
     ["bat", 6],
-    ["leap", 6],
-  ] as const)("%s keeps him busy %d s", (kind, s) => {
-    expect(playSeconds(kind)).toBe(s);
+    ["feather", 6],
+  ])("%s keeps him busy %d s", (toyOrKind, seconds) => {
+    expect(playSeconds(toyOrKind)).toBe(seconds);
   });
 });
 

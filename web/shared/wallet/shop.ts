@@ -144,8 +144,9 @@ export function isShopId(id: unknown): id is string {
   return shopItem(id) !== null;
 }
 
-/** Seconds a toy keeps him busy. */
-export function playSeconds(kind: PlayKind): number {
+/** Seconds a toy keeps him busy, by the toy's id or its kind of play. */
+export function playSeconds(toyOrKind: string): number {
+  const kind = shopItem(toyOrKind)?.play ?? toyOrKind;
   if (kind === "hide") return 45;
   if (kind === "chase") return 7;
   return 6;
