@@ -5,10 +5,10 @@ import type { IslandState } from "../island/stateMachine";
 import { createIsland } from "../island/page/island";
 import { IdleFocusTimer } from "../island/standins/focusTimer";
 import { BlankAlbum } from "../island/standins/album";
-import { EmptyCloset, SwitchOnlyWallet } from "../island/standins/wallet";
 import { Life } from "../shared/life/life";
 import { sounds } from "../shared/sounds";
 import { store } from "../shared/store";
+import { closet, wallet } from "../shared/wallet";
 import type { CheckReport, CheckResult } from "./checks";
 import { distance, pixelAt, type Rgba } from "./probes";
 import { publish } from "./publish";
@@ -37,8 +37,8 @@ async function run(): Promise<CheckReport> {
   const { island, dom } = createIsland(root, {
     life,
     focus: new IdleFocusTimer(),
-    closet: new EmptyCloset(),
-    wallet: new SwitchOnlyWallet(store),
+    closet,
+    wallet,
     album: new BlankAlbum(),
     store,
     sounds,
