@@ -4,7 +4,7 @@
 import { breeds } from "../shared/breeds";
 import { uiIcon, uiIcons, type UiIconName } from "../shared/uiIcons";
 import * as props from "../island/props";
-import { shopIds } from "../island/rooms/layout";
+import { shopItems } from "../shared/wallet";
 import { publish } from "./publish";
 
 type Paint = (ctx: CanvasRenderingContext2D, t: number) => void;
@@ -132,7 +132,7 @@ const sections: Record<string, () => HTMLElement> = {
     ]),
   shop: () =>
     sheet("Shop pictures, coin and laser dot", [
-      ...shopIds.map((id): [string, HTMLCanvasElement] => [
+      ...shopItems.map(({ id }): [string, HTMLCanvasElement] => [
         id,
         prop(44, 40, 0, 0, (c, t) => props.drawShopItem(c, id, coat, t)),
       ]),

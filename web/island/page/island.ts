@@ -4,6 +4,7 @@ import { coatOf } from "../../shared/breeds";
 import { systemTimers } from "../../shared/clock";
 import { emitSignal, onSignal } from "../../shared/signals";
 import { prefs } from "../../shared/prefs";
+import { holidayToday } from "../../shared/wallet";
 import type { SoundPlayer } from "../../shared/sounds";
 import { IslandController } from "../controller";
 import { RoomScene } from "../rooms/scene";
@@ -52,7 +53,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     outfit,
     look: () => life.world.look,
     media: () => life.world.media,
-    decor: { tomatoClock: drawTomatoStandIn },
+    decor: { tomatoClock: drawTomatoStandIn, holiday: holidayToday },
   });
   const roomUI = new RoomUI({
     life,

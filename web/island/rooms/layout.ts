@@ -67,21 +67,6 @@ export function climbSeconds(spot: HighSpot): number {
   return spotHeights[spot] > 30 ? 1.4 : 0.55;
 }
 
-/** The shop's items in shop order: food, home and toys. */
-export const shopIds = [
-  "treats",
-  "tuna",
-  "salmon",
-  "rug",
-  "hangingPlant",
-  "cushion",
-  "portrait",
-  "yarn",
-  "box",
-  "feather",
-  "laser",
-] as const;
-
 export const toyIds = ["yarn", "feather", "box", "laser"] as const;
 export type ToyId = (typeof toyIds)[number];
 
