@@ -69,4 +69,6 @@ const cases: BenchCase[] = [
   }),
 ];
 
-publishBenchmark(cases);
+// ?only=TEXT keeps the cases whose name holds it, for looking into one.
+const only = new URLSearchParams(location.search).get("only");
+publishBenchmark(only ? cases.filter((c) => c.name.includes(only)) : cases);

@@ -19,13 +19,33 @@ function rising(
   size = 8,
 ): void {
   const a = Math.sin(Math.PI * phase);
-  faded(ctx, a, () => {
-    ctx.save();
-    ctx.shadowColor = glowColour;
-    ctx.shadowBlur = 4;
-    text(ctx, word, x + 4 * phase, y - 14 * phase, size, WORD, 900);
-    ctx.restore();
-  });
+  faded(ctx, a, () => glowingText(ctx, word, x + 4 * phase, y - 14 * phase, size, glowColour));
+}
+
+/**
+ * White text with a soft halo of its colour. The halo is a few widening outlines rather than a
+ * canvas shadow, which costs WebKitGTK's software renderer many milliseconds a frame.
+ */
+function glowingText(ctx: Ctx, word: string, x: number, y: number, size: number, glowColour: string): void {
+  ctx.save();
+  ctx.font = `900 ${size}px "Segoe UI Variable Display", "Segoe UI", system-ui, sans-serif`;
+  ctx.textAlign = "center";
+  ctx.textBaseline = "middle";
+  ctx.lineJoin = "round";
+  ctx.strokeStyle = glowColour;
+  const alpha = ctx.globalAlpha;
+  for (const [width, a] of [
+    [5, 0.18],
+    [3, 0.35],
+  ] as const) {
+    ctx.globalAlpha = alpha * a;
+    ctx.lineWidth = width;
+    ctx.strokeText(word, x, y);
+  }
+  ctx.globalAlpha = alpha;
+  ctx.fillStyle = WORD;
+  ctx.fillText(word, x, y);
+  ctx.restore();
 }
 
 function chorus(ctx: Ctx, words: readonly string[], p: CatPlacement, t: number, glowColour: string): void {
@@ -98,13 +118,14 @@ export function drawSleepLetters(ctx: Ctx, p: CatPlacement, t: number): void {
   const y = p.y - 16 * p.g;
   for (let k = 0; k < 3; k++) {
     const i = wrap(t / 2.4 + k / 3);
-    ctx.save();
-    ctx.shadowColor = "#5C6B80";
-    ctx.shadowBlur = 4;
-    faded(ctx, Math.sin(Math.PI * i), () =>
-      text(ctx, "z", x + p.facing * 10 * i, y - 24 * i, 7 + 6 * i, WORD, 900),
-    );
-    ctx.restore();
+    // One font size, scaled: a font of a new size every frame is slow to make in WebKitGTK.
+    faded(ctx, Math.sin(Math.PI * i), () => {
+      ctx.save();
+      ctx.translate(x + p.facing * 10 * i, y - 24 * i);
+      ctx.scale((7 + 6 * i) / 10, (7 + 6 * i) / 10);
+      glowingText(ctx, "z", 0, 0, 10, "#5C6B80");
+      ctx.restore();
+    });
   }
 }
 
