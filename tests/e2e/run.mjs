@@ -520,6 +520,72 @@ try {
     expectEqual(await probed.exit(), 0, "exit status");
     expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
   });
+
+  console.log("e2e: the island page in its window, started at login by a user who knows it; the tray's Quit");
+  const earlierIcon = await fakes.tray("read");
+  // Onboarded and greeted, with short idle times so that the island hides within seconds.
+  writeFileSync(
+    desk.storeFile,
+    JSON.stringify({
+      ...desk.store(),
+      onboardedV1: true,
+      greetedOnce: true,
+      openIdleSeconds: 1,
+      peekIdleSeconds: 2,
+    }),
+  );
+  desk.x("xdotool", "mousemove", "960", "700");
+  const below = await fakes.window({ title: "Below", x: 560, y: 60, w: 800, h: 500 });
+  const live = start(probe, ["--autostart"]);
+
+  const liveIsland = await waitFor("the island window", () => desk.windowNamed("Purrloft", live.process.pid));
+  const placedAt = (x, y, w, h) => () => {
+    const g = desk.geometry(liveIsland);
+    return g.x === x && g.y === y && g.w === w && g.h === h;
+  };
+  const strip = placedAt(868, 0, 184, 24);
+  const panel = placedAt(600, 0, 720, 320);
+  const islandHeight = () => live.ask("island", `return document.getElementById("island").style.height;`);
+
+  await test("the hidden island's window is the strip; the pointer on it peeks (panel), a click opens it", async () => {
+    await waitFor("the strip", strip);
+    expect((await fakes.inputShape(liveIsland)).length > 0, "the strip lets the pointer through");
+    desk.x("xdotool", "mousemove", "960", "12");
+    await waitFor("the panel", panel);
+    await waitFor("the peek pill", async () => (await islandHeight()) === "32px");
+    desk.x("xdotool", "click", "1");
+    await waitFor("the open island", async () => (await islandHeight()) === "160px");
+    expect(panel(), "the open island's window is the panel");
+  });
+
+  await test("the pointer goes through to the window below outside the island, not on it; then it hides", async () => {
+    const islandFrame = desk.frameOf(liveIsland);
+    const belowFrame = desk.frameOf(below.id);
+    await waitFor(
+      "the open island taking the pointer",
+      async () =>
+        desk.windowUnderPointer(960, 100) === islandFrame && (await fakes.inputShape(liveIsland)).length > 0,
+    );
+    await waitFor(
+      "the pointer going through below the island",
+      async () =>
+        desk.windowUnderPointer(960, 250) === belowFrame && (await fakes.inputShape(liveIsland)).length === 0,
+    );
+    // Closed after a second away, hidden two seconds later, the strip 0.42 s after that.
+    await waitFor("the strip again", strip);
+    expectEqual(desk.windowUnderPointer(960, 250), belowFrame, "the window under the pointer");
+  });
+
+  await test("the tray's Quit writes the store and ends the program", async () => {
+    await waitFor("this start's icon", async () => {
+      const tray = await fakes.tray("read");
+      return tray.registered && tray.name !== earlierIcon.name;
+    });
+    await live.invoke("island", "store_patch", { entries: { beforeTrayQuit: 7 } });
+    await fakes.tray("click", "Quit");
+    expectEqual(await live.exit(), 0, "exit status");
+    expectEqual(desk.store()?.beforeTrayQuit, 7, "the change made just before");
+  });
 } finally {
   for (const host of hosts) host.kill();
   fakes.kill();
