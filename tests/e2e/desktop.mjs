@@ -1,7 +1,7 @@
 // A throw-away desktop for the Host: a private home, Xvfb, openbox, and helpers to start the
 // Host and look at its windows with the X tools. Used by the end-to-end tests and the benchmark.
 import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
@@ -60,7 +60,12 @@ export class Desktop {
       XDG_CACHE_HOME: join(desk.home, dirs.cache),
       XDG_RUNTIME_DIR: join(desk.home, dirs.run),
       NO_AT_BRIDGE: "1",
+      // No sound server and no sound card to be found, here or on a developer's machine: GStreamer's
+      // automatic sink falls back to a silent one that still keeps time.
+      PULSE_SERVER: `unix:${join(desk.home, "no-sound-server")}`,
+      ALSA_CONFIG_PATH: join(desk.home, "alsa.conf"),
     };
+    writeFileSync(desk.env.ALSA_CONFIG_PATH, "");
     delete desk.env.WAYLAND_DISPLAY;
     desk.wm = spawn("openbox", ["--sm-disable"], { env: desk.env, stdio: "ignore" });
     await waitFor("the window manager", () =>

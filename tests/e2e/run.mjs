@@ -521,7 +521,9 @@ try {
     expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
   });
 
-  console.log("e2e: the island page in its window, started at login by a user who knows it; the tray's Quit");
+  console.log(
+    "e2e: the island page in its window, started at login by a user who knows it; its sound; the tray's Quit",
+  );
   const earlierIcon = await fakes.tray("read");
   // Onboarded and greeted, with short idle times so that the island hides within seconds.
   writeFileSync(
@@ -537,6 +539,28 @@ try {
   desk.x("xdotool", "mousemove", "960", "700");
   const below = await fakes.window({ title: "Below", x: 560, y: 60, w: 800, h: 500 });
   const live = start(probe, ["--autostart"]);
+
+  // Before any click: a pointer press would let the page resume a context that autoplay held back.
+  await test("the island's audio context runs without a gesture and decodes a served recording", async () => {
+    await live.ready("island");
+    await waitFor("a running audio context", () =>
+      live.ask("island", `return window.__probeAudio?.[0]?.state === "running";`),
+    );
+    const heard = await live.ask(
+      "island",
+      `const context = window.__probeAudio[0];
+       const start = context.currentTime;
+       const take = await context.decodeAudioData(await (await fetch("/sounds/cat-mew-1.wav")).arrayBuffer());
+       await new Promise((r) => setTimeout(r, 300));
+       return { contexts: window.__probeAudio.length, rate: take.sampleRate, channels: take.numberOfChannels,
+                seconds: take.duration, clockMoved: context.currentTime > start };`,
+    );
+    expectEqual(
+      sorted(heard),
+      { channels: 1, clockMoved: true, contexts: 1, rate: 44100, seconds: 0.62 },
+      "the context and the take",
+    );
+  });
 
   const liveIsland = await waitFor("the island window", () => desk.windowNamed("Purrloft", live.process.pid));
   const placedAt = (x, y, w, h) => () => {
