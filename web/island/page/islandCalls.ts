@@ -31,7 +31,7 @@ function buy(d: IslandCallDeps, id: string): void {
     case "food":
       if (!wallet.canAfford(id) || !wallet.buy(id)) return;
       d.play("buy");
-      d.life.serve?.(id);
+      d.life.serve(id);
       return;
     case "home":
       if (!wallet.owns(id)) return bought();
@@ -40,7 +40,7 @@ function buy(d: IslandCallDeps, id: string): void {
       return;
     case "toy":
       if (!wallet.owns(id)) return bought();
-      d.life.playWith?.(id);
+      d.life.playWith(id);
       return;
     case null:
       return;
