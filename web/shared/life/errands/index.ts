@@ -1,6 +1,6 @@
 // Errands, rooms and places: where he is and how he gets about the house.
 //
-// For the room drawing and the room interface, through `Life`:
+// For the room drawing and the room interface, through `Life` (life.ts exports the tables too):
 // - Rooms: `Room`, left to right as `Life.roomOrder`. `room` is where he is, `viewRoom` the one
 //   on view, `isHere` whether he shows in it; `lookAt(room)` tells him the view changed.
 // - Places: `places` (fractions of the room width, on the reference `roomWidth` of 640), the
@@ -9,7 +9,8 @@
 //   `isWindowOpen`, `highSpot`, `isUpHigh`, `cameDown`, `inHouse`, `toy`, `toySince` (with
 //   `boxTimeline` for the cardboard box), `meal`, `ballPlace`, `ballSide`, `ballRoll`, `pawReach`.
 // - What clicks ask of him: `request(errand)`, `serve(food)`, `playWith(toy)` (true when the play
-//   started), `cleanLitter()`. The desktop outings use `goOut()` and `comeHome()`.
+//   started), `cleanLitter()`. The desktop outings use `goOut()` and `comeHome()`; `gardenMood`
+//   reads the garden's weather as he does.
 import type { LifeContext } from "../context";
 import type { ErrandHooks } from "../errandHooks";
 import { chooseIdle } from "./idle";
@@ -19,9 +20,6 @@ import { request, startErrand } from "./requests";
 import { putAwayToy } from "./toys";
 import { enterViewedRoom, walkErrand } from "./travel";
 
-export { arrivals } from "./arriving";
-export { chooseIdle } from "./idle";
-export { errandStats } from "./finishing";
 export { isUpHigh } from "./highSpots";
 export {
   climbTime,
@@ -37,7 +35,7 @@ export {
   roomWidth,
   type Place,
 } from "./places";
-export { cleanLitter, dropErrand, request, serve, startErrand } from "./requests";
+export { cleanLitter, dropErrand, request, serve } from "./requests";
 export {
   boxOffset,
   boxTimeline,
@@ -48,7 +46,7 @@ export {
   type BoxPhase,
 } from "./toys";
 export { comeHome, goOut } from "./trips";
-export { enterViewedRoom, lookAt } from "./travel";
+export { lookAt } from "./travel";
 
 /** The errands of the house, as the motion tick and the behaviours reach them. */
 export function houseErrands(ctx: LifeContext): ErrandHooks {
