@@ -79,6 +79,18 @@ describe("requests", () => {
     expect(life.place).toBeCloseTo(0.6, 9);
   });
 
+  it("asked for something while he sits out an errand of his own, he first walks to it", async () => {
+    const { life, until, world } = await houseCat({ room: "garden", viewRoom: "garden" });
+    world.weather = "cloudy";
+    life.ctx.errands.start("stroll", T);
+    until(() => life.state.actingUntil !== null);
+    expect(life.pose).toBe("sitting");
+    life.request("shelter");
+    expect([life.currentErrand, life.state.actingUntil, life.pose]).toEqual(["shelter", null, "walking"]);
+    until(() => life.inHouse);
+    expect(life.place).toBeCloseTo(0.8, 9);
+  });
+
   it("asked to eat in the bedroom, he eats in the bedroom at 0.5 across", async () => {
     const { life, until } = await houseCat();
     life.request("eat");
