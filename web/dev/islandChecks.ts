@@ -4,10 +4,10 @@
 import type { IslandState } from "../island/stateMachine";
 import { createIsland } from "../island/page/island";
 import { IdleFocusTimer } from "../island/standins/focusTimer";
-import { EmptyCloset } from "../island/standins/wallet";
 import { Life } from "../shared/life/life";
 import { sounds } from "../shared/sounds";
 import { store } from "../shared/store";
+import { closet } from "../shared/wallet";
 import type { CheckReport, CheckResult } from "./checks";
 import { distance, pixelAt, type Rgba } from "./probes";
 import { publish } from "./publish";
@@ -36,7 +36,7 @@ async function run(): Promise<CheckReport> {
   const { island, dom } = createIsland(root, {
     life,
     focus: new IdleFocusTimer(),
-    closet: new EmptyCloset(),
+    closet,
     sounds,
   });
   const ctx = dom.scene.getContext("2d");

@@ -3,6 +3,7 @@
 // music, album writer). Each is built on its own; until then a stand-in fills its place.
 import type { Coat } from "../shared/coat";
 import type { AmbienceLevels } from "../shared/life/behaviours";
+import type { CareKind } from "../shared/life/deps";
 import type { Life } from "../shared/life/life";
 import type { Room } from "../shared/life/state";
 import type { Look as Gaze, Outfit } from "../shared/painter";
@@ -101,26 +102,32 @@ export interface FocusTimer {
   onChange(callback: () => void): () => void;
 }
 
-export type ShopSection = "food" | "home" | "toy";
-
+/** The coins and the shop, as the island uses them (the page's `wallet` is one). */
 export interface Wallet {
   enabled: boolean;
+  readonly coins: number;
   load(): void;
-  /** The shop's section of an item, or null for an id the shop does not sell. */
-  sectionOf(id: string): ShopSection | null;
   owns(id: string): boolean;
+  isPlaced(id: string): boolean;
   canAfford(id: string): boolean;
   buy(id: string): boolean;
   togglePlaced(id: string): void;
+  earnForCare(kind: CareKind): void;
+  onChange(callback: () => void): () => void;
 }
 
+/** The outfit, time together and gifts, as the island uses them (the page's `closet` is one). */
 export interface Closet {
-  birthDate: (() => Date) | null;
+  /** The cat's birth date, for his anniversary gifts. */
+  birth: (() => Date) | null;
   readonly outfit: Outfit;
+  readonly newGifts: number;
   load(): void;
   start(): void;
   isUnlocked(id: string): boolean;
   wear(id: string): void;
+  sawGifts(): void;
+  onChange(callback: () => void): () => void;
 }
 
 /** The cat's trips over the desktop. */

@@ -9,21 +9,12 @@ import { sky } from "../../shared/sky";
 import { sounds } from "../../shared/sounds";
 import { islandStatus } from "../../shared/status";
 import { store } from "../../shared/store";
-import type {
-  AlbumWriter,
-  AmbiencePlayer,
-  Closet,
-  FocusTimer,
-  IslandLife,
-  MusicPlayer,
-  Outings,
-  Wallet,
-} from "../seams";
+import { closet, reloadOnRemoteChange, wallet } from "../../shared/wallet";
+import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
 import { BlankAlbum } from "../standins/album";
 import { IdleFocusTimer } from "../standins/focusTimer";
 import { SilentAmbience, SilentMusic } from "../standins/music";
 import { HomeOnlyOutings } from "../standins/outings";
-import { EmptyCloset, SwitchOnlyWallet } from "../standins/wallet";
 import { readBootRecord, readCursor } from "./hostEvents";
 import { createIsland, followPagePointer } from "./island";
 import { islandCalls, onIslandCall } from "./islandCalls";
@@ -43,15 +34,14 @@ export async function bootIsland(): Promise<void> {
   if (!insideHost) document.body.classList.add("browser");
   await store.hydrate();
 
-  const wallet: Wallet = new SwitchOnlyWallet(store);
   wallet.load();
   void sounds.preload();
   sky.start();
   void media.start();
 
-  const life: IslandLife = new Life();
-  const closet: Closet = new EmptyCloset();
-  closet.birthDate = () => new Date(life.birth * 1000);
+  // Daily care pays into the wallet.
+  const life: IslandLife = new Life({ wallet });
+  closet.birth = () => new Date(life.birth * 1000);
   closet.load();
   closet.start();
 
@@ -127,13 +117,11 @@ export async function bootIsland(): Promise<void> {
   focus.onChange(sendTray);
   outings.onChange(sendTray);
   prefs.onChange(sendTray);
+  // The menu's focus items follow the feature switch at once.
+  wallet.onChange(sendTray);
   setInterval(sendTray, TRAY_EVERY_MS);
 
-  store.onRemoteChange(() => {
-    wallet.load();
-    closet.load();
-    island.ensureRunning();
-  });
+  reloadOnRemoteChange(store, [wallet, closet], () => island.ensureRunning());
 
   const version = boot?.version ?? null;
   const publishStatus = () =>

@@ -1,46 +1,19 @@
 import { describe, expect, it } from "vitest";
-import type { ShopSection, Wallet } from "../seams";
+import { storeWith } from "../../shared/wallet/testing";
+import { Wallet, walletKey, walletSwitchKey } from "../../shared/wallet/wallet";
 import { islandCalls, onIslandCall } from "./islandCalls";
 
-class ShopWallet implements Wallet {
-  enabled = true;
-  coins = 100;
-  owned = new Set<string>(["rug", "yarn"]);
-  placed = new Set<string>(["rug"]);
-  readonly prices: Record<string, [ShopSection, number]> = {
-    fish: ["food", 30],
-    caviar: ["food", 500],
-    rug: ["home", 40],
-    plant: ["home", 60],
-    yarn: ["toy", 20],
-    laser: ["toy", 900],
-  };
-  load(): void {}
-  sectionOf(id: string): ShopSection | null {
-    return Object.hasOwn(this.prices, id) ? (this.prices[id]?.[0] ?? null) : null;
-  }
-  owns(id: string): boolean {
-    return this.owned.has(id);
-  }
-  canAfford(id: string): boolean {
-    return this.enabled && this.coins >= (this.prices[id]?.[1] ?? Infinity);
-  }
-  buy(id: string): boolean {
-    const section = this.sectionOf(id);
-    if (!this.canAfford(id) || (section !== "food" && this.owned.has(id))) return false;
-    if (section !== "food") this.owned.add(id);
-    this.coins -= this.prices[id]?.[1] ?? 0;
-    return true;
-  }
-  togglePlaced(id: string): void {
-    if (this.placed.has(id)) this.placed.delete(id);
-    else this.placed.add(id);
-  }
+/** A real wallet holding the coins, with the rug (placed) and the yarn ball. */
+async function shopWallet(coins: number, enabled: boolean) {
+  const record = { coins, owned: ["rug", "yarn"], stored: [], cared: {} };
+  const wallet = new Wallet({ store: await storeWith({ [walletKey]: record, [walletSwitchKey]: enabled }) });
+  wallet.load();
+  return wallet;
 }
 
-function world() {
+async function world(coins = 100, enabled = true) {
   const done: string[] = [];
-  const wallet = new ShopWallet();
+  const wallet = await shopWallet(coins, enabled);
   const stored = new Map<string, unknown>();
   const table = islandCalls({
     publishStatus: () => done.push("status"),
@@ -92,46 +65,56 @@ describe("island calls", () => {
     ["noSuchMethod", null, []],
     ["__proto__", null, []],
     ["hasOwnProperty", "status", []],
-  ])("%s(%j)", (method, args, expected) => {
-    const w = world();
+  ])("%s(%j)", async (method, args, expected) => {
+    const w = await world();
     w.call(method, args);
     expect(w.done).toEqual(expected);
   });
 
-  it("switching the wallet on stores it, ends the nudge and opens the bedroom", () => {
-    const w = world();
+  it("switching the wallet on stores it, ends the nudge and opens the bedroom", async () => {
+    const w = await world();
     w.wallet.enabled = false;
     w.call("walletEnabled", true);
     expect(w.wallet.enabled).toBe(true);
     expect(w.stored.get("pomodoroNudgeDone")).toBe(true);
   });
 
-  it.each<[string, string[], number]>([
-    ["fish", ["sound buy", "serve fish"], 70],
-    ["caviar", [], 100],
-    ["rug", ["sound tap"], 100],
-    ["plant", ["sound buy"], 40],
-    ["yarn", ["play yarn"], 100],
-    ["laser", [], 100],
-    ["unknown", [], 100],
-    ["constructor", [], 100],
-  ])("buy %s", (id, expected, coins) => {
-    const w = world();
+  it.each<[string, number, string[], number]>([
+    ["salmon", 12, ["sound buy", "serve salmon"], 2],
+    ["treats", 3, ["sound buy", "serve treats"], 0],
+    ["salmon", 9, [], 9],
+    ["rug", 12, ["sound tap"], 12],
+    ["hangingPlant", 30, ["sound buy"], 0],
+    ["cushion", 12, [], 12],
+    ["yarn", 12, ["play yarn"], 12],
+    ["box", 12, ["sound buy"], 4],
+    ["laser", 12, [], 12],
+    ["unknown", 12, [], 12],
+    ["constructor", 12, [], 12],
+  ])("buy %s with %d coins", async (id, coins, expected, after) => {
+    const w = await world(coins);
     w.call("buy", id);
     expect(w.done).toEqual(expected);
-    expect(w.wallet.coins).toBe(coins);
+    expect(w.wallet.coins).toBe(after);
   });
 
-  it("placing an owned home item toggles it", () => {
-    const w = world();
-    w.call("buy", "rug");
-    expect(w.wallet.placed.has("rug")).toBe(false);
-    w.call("buy", "rug");
-    expect(w.wallet.placed.has("rug")).toBe(true);
+  it("buys nothing while the wallet is off, yet an owned toy still plays", async () => {
+    const w = await world(100, false);
+    for (const id of ["salmon", "cushion", "box", "yarn"]) w.call("buy", id);
+    expect(w.done).toEqual(["play yarn"]);
+    expect(w.wallet.coins).toBe(100);
   });
 
-  it("ignores payloads that are not calls", () => {
-    const w = world();
+  it("placing an owned home item toggles it", async () => {
+    const w = await world();
+    w.call("buy", "rug");
+    expect(w.wallet.isPlaced("rug")).toBe(false);
+    w.call("buy", "rug");
+    expect(w.wallet.isPlaced("rug")).toBe(true);
+  });
+
+  it("ignores payloads that are not calls", async () => {
+    const w = await world();
     const table = { status: () => w.done.push("status") };
     for (const payload of [null, "status", 7, { method: 3 }, { args: 1 }]) onIslandCall(table, payload);
     expect(w.done).toEqual([]);

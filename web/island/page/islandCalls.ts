@@ -3,6 +3,7 @@ import { ownEntry } from "../../shared/host";
 import type { Room } from "../../shared/life/state";
 import type { Sky } from "../../shared/sky";
 import type { StoreClient } from "../../shared/store";
+import { shopItem } from "../../shared/wallet/shop";
 import type { AlbumWriter, Closet, FocusTimer, IslandLife, Outings, Wallet } from "../seams";
 
 export type IslandCall = (args: unknown) => void;
@@ -10,7 +11,7 @@ export type IslandCall = (args: unknown) => void;
 export interface IslandCallDeps {
   publishStatus(): void;
   life: Pick<IslandLife, "serve" | "playWith">;
-  wallet: Wallet;
+  wallet: Pick<Wallet, "enabled" | "owns" | "buy" | "togglePlaced">;
   closet: Pick<Closet, "isUnlocked" | "wear">;
   focus: Pick<FocusTimer, "beginIntro" | "stop" | "acknowledge">;
   outings: Pick<Outings, "letOut" | "callHome">;
@@ -22,14 +23,15 @@ export interface IslandCallDeps {
   emit(signal: "replayOnboarding"): void;
 }
 
+/** Food is bought and served; an owned home item is put away or back, an owned toy played with. */
 function buy(d: IslandCallDeps, id: string): void {
   const { wallet } = d;
   const bought = () => {
     if (wallet.buy(id)) d.play("buy");
   };
-  switch (wallet.sectionOf(id)) {
+  switch (shopItem(id)?.section) {
     case "food":
-      if (!wallet.canAfford(id) || !wallet.buy(id)) return;
+      if (!wallet.buy(id)) return;
       d.play("buy");
       d.life.serve(id);
       return;
@@ -38,11 +40,11 @@ function buy(d: IslandCallDeps, id: string): void {
       wallet.togglePlaced(id);
       d.play("tap");
       return;
-    case "toy":
+    case "toys":
       if (!wallet.owns(id)) return bought();
       d.life.playWith(id);
       return;
-    case null:
+    case undefined:
       return;
   }
 }
