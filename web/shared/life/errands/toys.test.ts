@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { houseCat, petKey } from "../testing";
+import { shopItems } from "../../wallet/shop";
+import { houseCat, lifeWorld, petKey } from "../testing";
 import { boxTimeline } from "./toys";
 
 const T = 1_700_000_000;
@@ -117,5 +118,21 @@ describe("the box's timeline", () => {
       round(hop),
       round(depth),
     ]);
+  });
+});
+
+describe("the shop's own catalogue", () => {
+  it("serves every food, plays with every toy, and takes home items for neither", async () => {
+    const cat = await lifeWorld({ statDrainSeconds: 1e12 });
+    const served: string[] = [];
+    const played: string[] = [];
+    for (const item of shopItems) {
+      const shopLife = cat.make({ shopItems });
+      shopLife.serve(item.id);
+      if (shopLife.meal === item.id) served.push(item.id);
+      if (shopLife.playWith(item.id)) played.push(item.id);
+    }
+    expect(served).toEqual(["treats", "tuna", "salmon"]);
+    expect(played).toEqual(["yarn", "box", "feather", "laser"]);
   });
 });
