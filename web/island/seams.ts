@@ -14,13 +14,8 @@ export interface Point {
   y: number;
 }
 
-/** Life, with what his errands add to it once they exist. */
-export type IslandLife = Life &
-  Partial<{
-    lookAt(room: Room): void;
-    serve(food: string): void;
-    playWith(toy: string): boolean;
-  }>;
+/** The cat as the island page has him. */
+export type IslandLife = Life;
 
 /** The three-second film of the "coucou" state. Times are page-clock seconds. */
 export interface GreetingFilm {

@@ -35,7 +35,7 @@ export class RoomStandIn implements RoomScene {
 
   show(kind: Room): void {
     if (kind === this.kind) return;
-    this.deps.life.lookAt?.(kind);
+    this.deps.life.lookAt(kind);
     this.kind = kind;
   }
 
