@@ -36,15 +36,7 @@ export {
   type Place,
 } from "./places";
 export { cleanLitter, dropErrand, request, serve } from "./requests";
-export {
-  boxOffset,
-  boxTimeline,
-  playSeconds,
-  playWith,
-  toySince,
-  type BoxMoment,
-  type BoxPhase,
-} from "./toys";
+export { boxOffset, boxTimeline, playWith, toySince, type BoxMoment, type BoxPhase } from "./toys";
 export { comeHome, goOut } from "./trips";
 export { lookAt } from "./travel";
 

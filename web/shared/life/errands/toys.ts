@@ -1,17 +1,12 @@
 import { resetPlay, setBeat, sitFor, startZoomies, stopZoomies, wakeSilently } from "../behaviours";
 import { isNightSleeping } from "../behaviours/sleep";
 import type { LifeContext } from "../context";
-import type { ToyPlay } from "../deps";
 import { changeStats } from "../needs";
 import { isHere, type LifeState } from "../state";
+import { playSeconds } from "../../wallet/shop";
 import { dropErrand } from "./requests";
 
 // Playing with the shop's toys, and the cardboard box's little story for the drawing.
-
-/** Seconds a toy holds his attention. */
-export function playSeconds(play: ToyPlay): number {
-  return play === "hide" ? 45 : play === "chase" ? 7 : 6;
-}
 
 /** He plays with an owned toy; false when he cannot now. */
 export function playWith(ctx: LifeContext, toy: string, now: number): boolean {
