@@ -8,11 +8,12 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "@playwright/test";
 
-const root = join(dirname(fileURLToPath(import.meta.url)), "..");
-const port = Number(process.env.PAGES_PORT ?? 47311) + 3;
+export const root = join(dirname(fileURLToPath(import.meta.url)), "..");
+export const port = Number(process.env.PAGES_PORT ?? 47311) + 3;
 const runner = join(root, "build/tests/webkit/purrloft-webkit-runner");
 
-function startServer() {
+/** Starts the dev server on the benchmarks' port; answers a function that stops it. */
+export function startServer() {
   const server = spawn(
     "npx",
     ["vite", "--host", "127.0.0.1", "--port", String(port), "--strictPort", "--bypass-lock"],
@@ -31,7 +32,7 @@ function startServer() {
   };
 }
 
-async function waitForServer(url) {
+export async function waitForServer(url) {
   const deadline = Date.now() + 30000;
   while (Date.now() < deadline) {
     try {
@@ -44,7 +45,8 @@ async function waitForServer(url) {
   throw new Error("the dev server did not start");
 }
 
-async function inChromium(url) {
+/** The result a page publishes, in headless Chromium. */
+export async function inChromium(url) {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
     args: ["--no-sandbox", "--disable-gpu"],
@@ -58,7 +60,8 @@ async function inChromium(url) {
   }
 }
 
-function inWebKit(url) {
+/** The result a page publishes, in WebKitGTK through the page runner; null without it. */
+export function inWebKit(url) {
   if (!existsSync(runner)) return null;
   const run = spawnSync("xvfb-run", ["-a", runner, "--timeout", "300", url], {
     encoding: "utf8",

@@ -77,11 +77,8 @@ void CursorPoller::updateClickThrough(double px, double py, bool leftDown) {
     bool hit = hitsAny(shared_.rects(), px, py);
     // A press that began on the island keeps it interactive while the pointer leaves the
     // rectangles.
-    if (leftDown && !shared_.ignoring.load()) hit = true;
-    if (shared_.ignoring.load() != !hit) {
-        desk_.setIgnoreMouse(!hit);
-        shared_.ignoring.store(!hit);
-    }
+    if (leftDown && !shared_.ignoring()) hit = true;
+    shared_.switchClickThrough(!hit, [this](bool through) { desk_.setIgnoreMouse(through); });
 }
 
 void CursorPoller::checkMonitor() {

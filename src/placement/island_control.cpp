@@ -16,11 +16,9 @@ void IslandControl::placeIsland(WindowMode mode) {
 }
 
 void IslandControl::setWindowMode(WindowMode mode) {
-    if (shared_.exchangeMode(mode) != mode) {
-        placeIsland(mode);
-        desk_.setIgnoreMouse(false);
-        shared_.ignoring.store(false);
-    }
+    const bool changed = shared_.exchangeMode(mode) != mode;
+    if (changed) placeIsland(mode);
+    shared_.modeChanged(mode, changed, [this](bool through) { desk_.setIgnoreMouse(through); });
     shared_.setActive(mode != WindowMode::Strip);
 }
 

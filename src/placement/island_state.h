@@ -60,10 +60,33 @@ class IslandShared {
         return !stop.stop_requested();
     }
 
-    // The island window currently lets mouse input through. Written by the poller and by mode
-    // changes without a lock: a race costs one redundant or missed request, mended at the next
-    // pointer movement.
-    std::atomic<bool> ignoring{false};
+    // Whether the island window lets mouse input through.
+    bool ignoring() const {
+        std::lock_guard lock(clickLock_);
+        return ignoring_;
+    }
+    // A mode change: from now on the poller may switch click-through only outside strip mode
+    // (there the window takes the mouse everywhere and the page handles hover); a changed mode
+    // also makes the window take the mouse, through `apply(false)`.
+    template <class Apply>
+    void modeChanged(WindowMode mode, bool changed, Apply&& apply) {
+        std::lock_guard lock(clickLock_);
+        pollerMaySwitch_ = mode != WindowMode::Strip;
+        if (!changed) return;
+        ignoring_ = false;
+        apply(false);
+    }
+    // The poller's switch, through `apply(through)` when it changes anything. A tick that
+    // overlaps a change to strip mode comes after it or before it, never between its state and
+    // its window request, so it cannot leave the strip letting the mouse through.
+    template <class Apply>
+    void switchClickThrough(bool through, Apply&& apply) {
+        std::lock_guard lock(clickLock_);
+        if (!pollerMaySwitch_ || ignoring_ == through) return;
+        ignoring_ = through;
+        apply(through);
+    }
+
     // New rectangles arrived since the poller's last hit test.
     std::atomic<bool> rectsChanged{false};
 
@@ -75,6 +98,9 @@ class IslandShared {
     mutable std::mutex activeLock_;
     std::condition_variable_any activeWake_;
     bool active_ = false;
+    mutable std::mutex clickLock_;  // the window requests are made under it, in its order
+    bool ignoring_ = false;
+    bool pollerMaySwitch_ = true;
 };
 
 // The monitor the user chose for the island by name; empty for the main display.

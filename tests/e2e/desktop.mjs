@@ -1,13 +1,14 @@
 // A throw-away desktop for the Host: a private home, Xvfb, openbox, and helpers to start the
 // Host and look at its windows with the X tools. Used by the end-to-end tests and the benchmark.
 import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
 export const root = resolve(import.meta.dirname, "../..");
 export const program = join(root, "build/purrloft");
 export const probe = join(root, "build/purrloft-probe");
+export const fakes = join(root, "build/purrloft-e2e-fakes");
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
@@ -59,7 +60,12 @@ export class Desktop {
       XDG_CACHE_HOME: join(desk.home, dirs.cache),
       XDG_RUNTIME_DIR: join(desk.home, dirs.run),
       NO_AT_BRIDGE: "1",
+      // No sound server and no sound card to be found, here or on a developer's machine: GStreamer's
+      // automatic sink falls back to a silent one that still keeps time.
+      PULSE_SERVER: `unix:${join(desk.home, "no-sound-server")}`,
+      ALSA_CONFIG_PATH: join(desk.home, "alsa.conf"),
     };
+    writeFileSync(desk.env.ALSA_CONFIG_PATH, "");
     delete desk.env.WAYLAND_DISPLAY;
     desk.wm = spawn("openbox", ["--sm-disable"], { env: desk.env, stdio: "ignore" });
     await waitFor("the window manager", () =>
@@ -125,6 +131,14 @@ export class Desktop {
     this.x("xdotool", "mousemove", String(x), String(y));
     return /WINDOW=(\d+)/.exec(this.x("xdotool", "getmouselocation", "--shell"))[1];
   }
+  /** The top-level window that holds a client window: its window manager frame, or itself. */
+  frameOf(id) {
+    const parent = /Parent window id: (0x[0-9a-f]+)/.exec(
+      this.x("xwininfo", "-children", "-id", String(id)),
+    )[1];
+    const frame = String(Number(parent));
+    return frame === this.rootWindow() ? String(id) : frame;
+  }
   rootWindow() {
     return String(Number(/Window id: (0x[0-9a-f]+)/.exec(this.x("xwininfo", "-root"))[1]));
   }
@@ -141,13 +155,10 @@ export class Desktop {
   }
 }
 
-/** A running Host. With the probe, `ask` runs a script in a window's page (see probe.cpp). */
-export class Host {
-  constructor(desk, binary, args = [], extraEnv = {}) {
-    this.process = spawn(binary, args, {
-      env: { ...desk.env, ...extraEnv },
-      stdio: ["pipe", "pipe", "pipe"],
-    });
+/** A child process that answers JSON requests line by line: {"id", ...} in, {"id", "ok", ...} out. */
+class LineChild {
+  constructor(binary, args, env) {
+    this.process = spawn(binary, args, { env, stdio: ["pipe", "pipe", "pipe"] });
     this.stderr = "";
     this.process.stderr.on("data", (chunk) => (this.stderr += chunk));
     this.pending = new Map();
@@ -172,19 +183,12 @@ export class Host {
     this.exited = new Promise((done) => this.process.on("exit", (code, signal) => done(code ?? signal)));
   }
 
-  /** Runs the body of an async function in the window's page; resolves to its value. */
-  ask(label, js, ms = 10000) {
-    return this.send({ label, js }, ms);
-  }
-  navigate(label, uri) {
-    return this.send({ label, navigate: uri }, 5000);
-  }
   send(request, ms) {
     const id = this.nextId++;
     return new Promise((done, fail) => {
       const timer = setTimeout(() => {
         this.pending.delete(id);
-        fail(new Error(`no answer from the page to ${JSON.stringify(request).slice(0, 120)}`));
+        fail(new Error(`no answer to ${JSON.stringify(request).slice(0, 120)}`));
       }, ms);
       this.pending.set(id, (reply) => {
         clearTimeout(timer);
@@ -193,6 +197,31 @@ export class Host {
       });
       this.process.stdin.write(`${JSON.stringify({ id, ...request })}\n`);
     });
+  }
+
+  /** Resolves to the exit code, or throws when the process is still running after `ms`. */
+  async exit(ms = 8000) {
+    const code = await Promise.race([this.exited, sleep(ms).then(() => "running")]);
+    if (code === "running") throw new Error(`still running after ${ms} ms`);
+    return code;
+  }
+  kill(signal = "SIGKILL") {
+    if (this.process.exitCode === null && this.process.signalCode === null) this.process.kill(signal);
+  }
+}
+
+/** A running Host. With the probe, `ask` runs a script in a window's page (see probe.cpp). */
+export class Host extends LineChild {
+  constructor(desk, binary, args = [], extraEnv = {}) {
+    super(binary, args, { ...desk.env, ...extraEnv });
+  }
+
+  /** Runs the body of an async function in the window's page; resolves to its value. */
+  ask(label, js, ms = 10000) {
+    return this.send({ label, js }, ms);
+  }
+  navigate(label, uri) {
+    return this.send({ label, navigate: uri }, 5000);
   }
   /** Calls a Host command through the page's bridge. */
   invoke(label, command, args = {}) {
@@ -216,14 +245,31 @@ export class Host {
       ms,
     );
   }
+}
 
-  /** Resolves to the exit code, or throws when the process is still running after `ms`. */
-  async exit(ms = 8000) {
-    const code = await Promise.race([this.exited, sleep(ms).then(() => "running")]);
-    if (code === "running") throw new Error(`still running after ${ms} ms`);
-    return code;
+/** The other programs around the Host: windows, a dock, media players, a tray host (fakes.cpp). */
+export class Fakes extends LineChild {
+  constructor(desk) {
+    super(fakes, [], desk.env);
   }
-  kill(signal = "SIGKILL") {
-    if (this.process.exitCode === null && this.process.signalCode === null) this.process.kill(signal);
+  /** A framed window of this process: {id, pid, frame: {x, y, w, h}} in physical pixels. */
+  window(spec) {
+    return this.send({ window: spec }, 15000);
+  }
+  /** A dock along the top edge that reserves `height` pixels of the screen. */
+  dock(height) {
+    return this.send({ dock: { height } }, 15000);
+  }
+  /** Starts a player or changes what it plays. */
+  player(spec) {
+    return this.send({ player: spec }, 5000);
+  }
+  /** Becomes the tray host; then "read" ({registered, title, menu}) or "click" an item. */
+  tray(what, item) {
+    return this.send({ tray: what, ...(item ? { item } : {}) }, 10000);
+  }
+  /** The window's input rectangles as [x, y, w, h]; none: clicks go through it. */
+  inputShape(id) {
+    return this.send({ inputShape: Number(id) }, 5000);
   }
 }

@@ -7,7 +7,8 @@
 // Each request is answered by one line {"id", "ok", "value"} or {"id", "ok": false, "error"}.
 // "js" is the body of an async function; "navigate" loads an address that the shell would
 // otherwise refuse (to put a foreign page inside a window). The island page also records when its
-// first frame was drawn, as `__probeFirstFrame` (wall-clock milliseconds), for the benchmark.
+// first frame was drawn, as `__probeFirstFrame` (wall-clock milliseconds), for the benchmark, and
+// every page keeps the audio contexts it makes in `__probeAudio`.
 
 #include <webkit2/webkit2.h>
 
@@ -33,9 +34,17 @@ constexpr const char* kFirstFrameScript =
     "requestAnimationFrame(() => requestAnimationFrame(() => {"
     " window.__probeFirstFrame = performance.timeOrigin + performance.now(); }));";
 
-void markFirstFrame(WebKitWebView* view) {
+// The page's own contexts, made without a user gesture: the probe's scripts run as if the user
+// had clicked, so a context made by one of them would tell nothing about autoplay.
+constexpr const char* kAudioScript =
+    "(() => { const Real = window.AudioContext; if (typeof Real !== 'function') return;"
+    " const made = (window.__probeAudio = []);"
+    " window.AudioContext = class extends Real {"
+    " constructor(...args) { super(...args); made.push(this); } }; })();";
+
+void addScript(WebKitWebView* view, const char* source) {
     WebKitUserScript* script =
-        webkit_user_script_new(kFirstFrameScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        webkit_user_script_new(source, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), script);
     webkit_user_script_unref(script);
@@ -112,7 +121,8 @@ int main(int argc, char** argv) {
                            nullptr);
             g_io_channel_unref(input);
         }
-        if (label == "island") markFirstFrame(view);
+        if (label == "island") addScript(view, kFirstFrameScript);
+        addScript(view, kAudioScript);
         views[label] = view;
     };
     hooks.mayNavigate = [](std::string_view uri) {

@@ -6,10 +6,20 @@
 //
 // Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { dirname, join } from "node:path";
-import { Desktop, Host, probe, program, root, sleep, waitFor } from "./desktop.mjs";
+import {
+  Desktop,
+  Fakes,
+  Host,
+  fakes as fakesBinary,
+  probe,
+  program,
+  root,
+  sleep,
+  waitFor,
+} from "./desktop.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
 const shots = join(root, "test-results/e2e");
@@ -22,7 +32,7 @@ function writeReport(counts) {
 // The tests run inside their own session bus, as a desktop session would give the Host one.
 if (!process.env.PURRLOFT_E2E_SESSION) {
   writeReport({ passed: 0, failed: 1, skipped: 0 });
-  for (const binary of [program, probe]) {
+  for (const binary of [program, probe, fakesBinary]) {
     if (!existsSync(binary)) {
       console.error(`e2e: ${binary} is missing (build the Host first)`);
       process.exit(1);
@@ -97,6 +107,39 @@ await new Promise((done) => foreign.listen(0, "127.0.0.1", done));
 const elsewhere = `http://127.0.0.1:${foreign.address().port}`;
 
 const desk = await Desktop.start();
+const fakes = new Fakes(desk);
+
+// The user's default browser and text editor: programs that write down what they were given, one
+// line per argument after their own path, in out-browser and out-editor.
+const bin = join(desk.home, "bin");
+mkdirSync(bin);
+const recorded = async (name) => {
+  const out = join(bin, `out-${name}`);
+  await waitFor(`the ${name} to run`, () => existsSync(out));
+  return readFileSync(out, "utf8").split("\n").slice(1, -1);
+};
+for (const [name, types, field] of [
+  ["browser", "x-scheme-handler/http;x-scheme-handler/https;", "%u"],
+  ["editor", "text/plain;", "%f"],
+]) {
+  const script = join(bin, name);
+  writeFileSync(
+    script,
+    `#!/bin/sh\n{ printf '%s\\n' "$0"; for a in "$@"; do printf '%s\\n' "$a"; done; } > "${bin}/out-$$"\nmv "${bin}/out-$$" "${bin}/out-${name}"\n`,
+  );
+  chmodSync(script, 0o755);
+  const apps = join(desk.env.XDG_DATA_HOME, "applications");
+  mkdirSync(apps, { recursive: true });
+  writeFileSync(
+    join(apps, `${name}.desktop`),
+    `[Desktop Entry]\nType=Application\nName=${name}\nExec=${script} ${field}\nMimeType=${types}\n`,
+  );
+}
+writeFileSync(
+  join(desk.env.XDG_CONFIG_HOME, "mimeapps.list"),
+  "[Default Applications]\nx-scheme-handler/http=browser.desktop\nx-scheme-handler/https=browser.desktop\ntext/plain=editor.desktop\n",
+);
+
 const hosts = [];
 const start = (...args) => {
   const host = new Host(desk, ...args);
@@ -116,7 +159,11 @@ try {
     expect(/^\[\d+\] fatal: No X display/m.test(readFileSync(desk.logFile, "utf8")), "the log's fatal line");
   });
 
-  const host = start(program);
+  // This start's private folder for the tray icon is taken by a file, so the icon cannot be made.
+  const brokenRun = join(desk.home, "run-broken");
+  mkdirSync(brokenRun, { mode: 0o700 });
+  writeFileSync(join(brokenRun, "Zibbo"), "");
+  const host = start(program, [], { XDG_RUNTIME_DIR: brokenRun });
   let island;
 
   await test("the island opens at the top centre, panel-sized, above other windows, off the taskbar", async () => {
@@ -147,6 +194,12 @@ try {
     await sleep(1000); // the page finishes its first frames before the pictures
     desk.screenshot(join(shots, "desktop.png"));
     desk.screenshot(join(shots, "island.png"), island);
+  });
+
+  await test("a tray icon that cannot be made is logged, and the program runs on without it", async () => {
+    const log = readFileSync(desk.logFile, "utf8");
+    expect(/^\[\d+\] tray icon: no private folder /m.test(log), `log: ${log}`);
+    expectEqual(host.process.exitCode, null, "the program's exit code");
   });
 
   await test("a termination signal hands over to the page, which saves the cat, then exits 0", async () => {
@@ -293,6 +346,129 @@ try {
     expect(!("foreign" in (desk.store() ?? {})), "the foreign patch reached the store");
   });
 
+  await test("without a tray host the Host runs on; one that comes later shows its menu, which follows the page", async () => {
+    await fakes.tray("watch");
+    const shown = await waitFor("the icon registered", async () => {
+      const tray = await fakes.tray("read");
+      return tray.registered && tray;
+    });
+    expectEqual(shown.title, "Purrloft", "the tooltip");
+    expectEqual(
+      shown.menu,
+      ["Open Purrloft", "Let him out on the desktop", "Album…", "Pause music", "Settings…", "---", "Quit"],
+      "the menu",
+    );
+    await probed.invoke("island", "set_tray_state", {
+      state: {
+        pomodoro: true,
+        phase: "focus",
+        minutesLeft: 12,
+        focusMinutes: 25,
+        out: false,
+        musicOn: false,
+      },
+    });
+    await waitFor(
+      "the focus tooltip",
+      async () => (await fakes.tray("read")).title === "Purrloft · focus, 12 min left",
+    );
+    expectEqual(
+      (await fakes.tray("read")).menu,
+      [
+        "Open Purrloft",
+        "Let him out on the desktop",
+        "Pomodoro: 12 min of focus left (off)",
+        "Take the break now",
+        "Stop pomodoro",
+        "Album…",
+        "Play music",
+        "Settings…",
+        "---",
+        "Quit",
+      ],
+      "the focus menu",
+    );
+    await probed.ask(
+      "island",
+      `window.trayChoices = []; await __purrloftHost.listen("tray", (t) => trayChoices.push(t)); return true;`,
+    );
+    await fakes.tray("click", "Take the break now");
+    await waitFor(
+      '"tray" "break"',
+      async () => JSON.stringify(await probed.ask("island", "return trayChoices;")) === '["break"]',
+    );
+  });
+
+  await test("desktop_scan lists another program's window in logical pixels, never the Host's own", async () => {
+    const notes = await fakes.window({ title: "Notes", x: 100, y: 200, w: 400, h: 300, activate: true });
+    const scan = await probed.invoke("island", "desktop_scan");
+    const { x, y, w, h } = notes.frame;
+    expectEqual(
+      scan.windows.map(sorted),
+      [sorted({ id: notes.id, pid: notes.pid, x: x / 2, y: y / 2, w: w / 2, h: h / 2 })],
+      "the windows",
+    );
+    expectEqual(scan.foreground, notes.id, "the foreground window");
+  });
+
+  await test("desktop_info follows the work area when a dock takes the bottom of the screen", async () => {
+    await fakes.dock(40);
+    await waitFor(
+      "the smaller work area",
+      async () =>
+        JSON.stringify(sorted(await probed.invoke("island", "desktop_info"))) ===
+        JSON.stringify(sorted({ height: 540, scale: 2, width: 960, work: { h: 520, w: 960, x: 0, y: 0 } })),
+    );
+  });
+
+  await test("idle_seconds counts from the last input anywhere on the desktop", async () => {
+    await sleep(1000);
+    const before = await probed.invoke("island", "idle_seconds");
+    expect(typeof before === "number" && before >= 1, `idle before a key: ${before}`);
+    desk.x("xdotool", "key", "shift");
+    const after = await probed.invoke("island", "idle_seconds");
+    expect(typeof after === "number" && after >= 0 && after < before, `idle after a key: ${after}`);
+  });
+
+  await test('a "media" event reaches the page when a player starts playing, and when it pauses', async () => {
+    await probed.ask(
+      "island",
+      `window.medias = []; await __purrloftHost.listen("media", (m) => medias.push(m)); return true;`,
+    );
+    const last = async () =>
+      JSON.stringify(sorted((await probed.ask("island", "return medias;")).at(-1) ?? null));
+    const track = { suffix: "tunes", entry: "tunes", title: "Song", artists: ["Someone"], album: "Songs" };
+    await fakes.player({ ...track, status: "Playing" });
+    await waitFor("music", async () => (await last()) === '{"playing":"music","track":"Song · Someone"}');
+    await fakes.player({ ...track, status: "Paused" });
+    await waitFor("nothing", async () => (await last()) === '{"playing":"nothing","track":null}');
+  });
+
+  await test("open_url and keyboard_note hand the address and the note to the user's programs", async () => {
+    const url = "https://example.org/zibbo?a=1&b=2";
+    expectEqual(await probed.invoke("island", "open_url", { url }), null, "open_url");
+    expectEqual(await recorded("browser"), [url], "the browser's arguments");
+
+    expectEqual(
+      await probed.invoke("island", "keyboard_note", { name: "Mi:lo?", text: "a\nb" }),
+      null,
+      "keyboard_note",
+    );
+    const note = join(desk.env.XDG_RUNTIME_DIR, "Zibbo", "Milo walked on the keyboard.txt");
+    expectEqual(await recorded("editor"), [note], "the editor's arguments");
+    expectEqual(readFileSync(note, "utf8"), "a\r\nb", "the note");
+  });
+
+  await test("set_autostart writes the login entry that starts this program with --autostart", async () => {
+    const entry = join(desk.env.XDG_CONFIG_HOME, "autostart", "purrloft.desktop");
+    expectEqual(await probed.invoke("island", "set_autostart", { on: true }), true, "turning it on");
+    expectEqual(await probed.invoke("island", "autostart_enabled"), true, "enabled");
+    expect(readFileSync(entry, "utf8").includes(`\nExec="${probe}" --autostart\n`), "the Exec line");
+    expectEqual(await probed.invoke("island", "set_autostart", { on: false }), true, "turning it off");
+    expectEqual(await probed.invoke("island", "autostart_enabled"), false, "enabled after");
+    expect(!existsSync(entry), "the entry is still there");
+  });
+
   await test("a second start hands over: the island comes back and hears the tray's open", async () => {
     await probed.ask(
       "island",
@@ -344,8 +520,99 @@ try {
     expectEqual(await probed.exit(), 0, "exit status");
     expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
   });
+
+  console.log(
+    "e2e: the island page in its window, started at login by a user who knows it; its sound; the tray's Quit",
+  );
+  const earlierIcon = await fakes.tray("read");
+  // Onboarded and greeted, with short idle times so that the island hides within seconds.
+  writeFileSync(
+    desk.storeFile,
+    JSON.stringify({
+      ...desk.store(),
+      onboardedV1: true,
+      greetedOnce: true,
+      openIdleSeconds: 1,
+      peekIdleSeconds: 2,
+    }),
+  );
+  desk.x("xdotool", "mousemove", "960", "700");
+  const below = await fakes.window({ title: "Below", x: 560, y: 60, w: 800, h: 500 });
+  const live = start(probe, ["--autostart"]);
+
+  // Before any click: a pointer press would let the page resume a context that autoplay held back.
+  await test("the island's audio context runs without a gesture and decodes a served recording", async () => {
+    await live.ready("island");
+    await waitFor("a running audio context", () =>
+      live.ask("island", `return window.__probeAudio?.[0]?.state === "running";`),
+    );
+    const heard = await live.ask(
+      "island",
+      `const context = window.__probeAudio[0];
+       const start = context.currentTime;
+       const take = await context.decodeAudioData(await (await fetch("/sounds/cat-mew-1.wav")).arrayBuffer());
+       await new Promise((r) => setTimeout(r, 300));
+       return { contexts: window.__probeAudio.length, rate: take.sampleRate, channels: take.numberOfChannels,
+                seconds: take.duration, clockMoved: context.currentTime > start };`,
+    );
+    expectEqual(
+      sorted(heard),
+      { channels: 1, clockMoved: true, contexts: 1, rate: 44100, seconds: 0.62 },
+      "the context and the take",
+    );
+  });
+
+  const liveIsland = await waitFor("the island window", () => desk.windowNamed("Purrloft", live.process.pid));
+  const placedAt = (x, y, w, h) => () => {
+    const g = desk.geometry(liveIsland);
+    return g.x === x && g.y === y && g.w === w && g.h === h;
+  };
+  const strip = placedAt(868, 0, 184, 24);
+  const panel = placedAt(600, 0, 720, 320);
+  const islandHeight = () => live.ask("island", `return document.getElementById("island").style.height;`);
+
+  await test("the hidden island's window is the strip; the pointer on it peeks (panel), a click opens it", async () => {
+    await waitFor("the strip", strip);
+    expect((await fakes.inputShape(liveIsland)).length > 0, "the strip lets the pointer through");
+    desk.x("xdotool", "mousemove", "960", "12");
+    await waitFor("the panel", panel);
+    await waitFor("the peek pill", async () => (await islandHeight()) === "32px");
+    desk.x("xdotool", "click", "1");
+    await waitFor("the open island", async () => (await islandHeight()) === "160px");
+    expect(panel(), "the open island's window is the panel");
+  });
+
+  await test("the pointer goes through to the window below outside the island, not on it; then it hides", async () => {
+    const islandFrame = desk.frameOf(liveIsland);
+    const belowFrame = desk.frameOf(below.id);
+    await waitFor(
+      "the open island taking the pointer",
+      async () =>
+        desk.windowUnderPointer(960, 100) === islandFrame && (await fakes.inputShape(liveIsland)).length > 0,
+    );
+    await waitFor(
+      "the pointer going through below the island",
+      async () =>
+        desk.windowUnderPointer(960, 250) === belowFrame && (await fakes.inputShape(liveIsland)).length === 0,
+    );
+    // Closed after a second away, hidden two seconds later, the strip 0.42 s after that.
+    await waitFor("the strip again", strip);
+    expectEqual(desk.windowUnderPointer(960, 250), belowFrame, "the window under the pointer");
+  });
+
+  await test("the tray's Quit writes the store and ends the program", async () => {
+    await waitFor("this start's icon", async () => {
+      const tray = await fakes.tray("read");
+      return tray.registered && tray.name !== earlierIcon.name;
+    });
+    await live.invoke("island", "store_patch", { entries: { beforeTrayQuit: 7 } });
+    await fakes.tray("click", "Quit");
+    expectEqual(await live.exit(), 0, "exit status");
+    expectEqual(desk.store()?.beforeTrayQuit, 7, "the change made just before");
+  });
 } finally {
   for (const host of hosts) host.kill();
+  fakes.kill();
   desk.stop();
   foreign.close();
 }

@@ -80,7 +80,7 @@ TEST_F(PollerFixture, OutsideTheRectanglesTheIslandLetsClicksThrough) {
     desk.movePointer(600 + 10, 10);  // well outside
     poller.tick();
     EXPECT_EQ(desk.seen().ignoreMouse, (std::vector<bool>{true}));
-    EXPECT_TRUE(shared.ignoring);
+    EXPECT_TRUE(shared.ignoring());
 
     desk.movePointer(600 + 86, 36);  // inside the margin
     poller.tick();
@@ -97,32 +97,50 @@ TEST_F(PollerFixture, AHeldButtonKeepsTheIslandInteractiveUntilReleased) {
     poller.tick();
     desk.movePointer(600 + 700, 300, true);  // dragged far outside
     poller.tick();
-    EXPECT_FALSE(shared.ignoring);
+    EXPECT_FALSE(shared.ignoring());
     EXPECT_TRUE(desk.seen().ignoreMouse.empty());
 
     desk.movePointer(600 + 701, 300, false);  // released and moved
     poller.tick();
-    EXPECT_TRUE(shared.ignoring);
+    EXPECT_TRUE(shared.ignoring());
 
     desk.movePointer(600 + 710, 300, true);  // a press that begins outside does not take it
     poller.tick();
-    EXPECT_TRUE(shared.ignoring);
+    EXPECT_TRUE(shared.ignoring());
+}
+
+TEST_F(PollerFixture, ATickAfterTheChangeToStripLeavesTheStripTakingTheMouse) {
+    desk.movePointer(600 + 360, 500);
+    poller.tick();
+    ASSERT_TRUE(shared.ignoring());
+
+    // The change lands while the poller sleeps; its tick still runs, and the window has moved.
+    control.setWindowMode(WindowMode::Strip);
+    desk.setIslandPosition(ScreenPoint{868, 0});
+    poller.tick();
+    EXPECT_FALSE(shared.ignoring()) << "the hidden tab could never be hovered again";
+    EXPECT_EQ(desk.seen().ignoreMouse, (std::vector<bool>{true, false}));
+
+    control.setWindowMode(WindowMode::Panel);
+    desk.setIslandPosition(ScreenPoint{600, 0});
+    poller.tick();
+    EXPECT_TRUE(shared.ignoring()) << "out of the strip the poller switches again";
 }
 
 TEST_F(PollerFixture, NewRectanglesAreTestedAtOnceWithoutACursorEvent) {
     desk.movePointer(600 + 360, 100);
     poller.tick();
-    ASSERT_TRUE(shared.ignoring);
+    ASSERT_TRUE(shared.ignoring());
     const auto sent = cursorsTo("island").size();
 
     shared.setRects({{300, 50, 100, 100}});  // the pointer stands still over the new rectangle
     poller.tick();
-    EXPECT_FALSE(shared.ignoring);
+    EXPECT_FALSE(shared.ignoring());
     EXPECT_EQ(cursorsTo("island").size(), sent);
 
     shared.setRects({});
     poller.tick();
-    EXPECT_TRUE(shared.ignoring);
+    EXPECT_TRUE(shared.ignoring());
     poller.tick();
     EXPECT_EQ(desk.seen().ignoreMouse, (std::vector<bool>{true, false, true}));
 }

@@ -26,11 +26,11 @@ struct ControlFixture : ::testing::Test {
 };
 
 TEST_F(ControlFixture, AChangedModeReplacesTheIslandAndTakesTheMouseBack) {
-    shared.ignoring = true;
+    shared.switchClickThrough(true, [](bool) {});
     control.setWindowMode(WindowMode::Strip);
     EXPECT_EQ(desk.seen().placed, (std::vector<PixelRect>{{868, 0, 184, 24}}));
     EXPECT_EQ(desk.seen().ignoreMouse, (std::vector<bool>{false}));
-    EXPECT_FALSE(shared.ignoring);
+    EXPECT_FALSE(shared.ignoring());
     EXPECT_FALSE(shared.active()) << "the poller sleeps in strip mode";
 
     control.setWindowMode(WindowMode::Full);
@@ -39,11 +39,11 @@ TEST_F(ControlFixture, AChangedModeReplacesTheIslandAndTakesTheMouseBack) {
 }
 
 TEST_F(ControlFixture, TheSameModeAgainOnlyWakesThePoller) {
-    shared.ignoring = true;
+    shared.switchClickThrough(true, [](bool) {});
     control.setWindowMode(WindowMode::Panel);  // the initial mode
     EXPECT_TRUE(desk.seen().placed.empty());
     EXPECT_TRUE(desk.seen().ignoreMouse.empty());
-    EXPECT_TRUE(shared.ignoring) << "the click-through state is left alone";
+    EXPECT_TRUE(shared.ignoring()) << "the click-through state is left alone";
     EXPECT_TRUE(shared.active());
 }
 

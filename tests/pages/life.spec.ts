@@ -107,3 +107,56 @@ test("a stored cat is read, caught up over its time away and saved back", async 
   expect(again.energy).toBe(saved?.energy);
   expect(again.poops).toBe(2);
 });
+
+test("he follows the user to the kitchen, eats from the bowl there, and the meal is saved", async ({
+  page,
+}) => {
+  await page.goto(`${devOrigin}/dev/canvas.html`);
+  const entries = {
+    "petLife.v1": { hunger: 75, happiness: 70, energy: 80, health: 100, birth: T - day, savedAt: T },
+  };
+  await page.evaluate((value) => localStorage.setItem("zibbo.store.v1", value), JSON.stringify(entries));
+  const seen = await bootLife(page, T);
+  expect(seen.need).toBe("hungry");
+
+  const after = await page.evaluate(() => {
+    const w = window as unknown as {
+      testLife: {
+        lookAt(room: string): void;
+        request(errand: string): void;
+        motionTick(): void;
+        room: string;
+        isHere: boolean;
+        pose: string;
+        place: number;
+        currentErrand: string | null;
+        hunger: number;
+        need: string | null;
+      };
+      testClock: { now: number };
+    };
+    const { testLife: life, testClock: clock } = w;
+    /** Motion ticks of a thirtieth of a second until the test holds. */
+    const until = (done: () => boolean) => {
+      for (let i = 0; i < 30 * 60 && !done(); i++) {
+        clock.now += 1 / 30;
+        life.motionTick();
+      }
+    };
+    life.lookAt("kitchen");
+    const away = { room: life.room, isHere: life.isHere };
+    until(() => life.isHere);
+    const arrived = { room: life.room, place: life.place };
+    life.request("eat");
+    until(() => life.pose === "eating");
+    const eating = { place: life.place };
+    until(() => life.currentErrand === null);
+    return { away, arrived, eating, hunger: life.hunger, need: life.need, pose: life.pose };
+  });
+  expect(after.away).toEqual({ room: "bedroom", isHere: false });
+  expect(after.arrived).toEqual({ room: "kitchen", place: -0.06 });
+  expect(after.eating.place).toBeCloseTo(0.5, 9);
+  expect(after).toMatchObject({ need: null, pose: "licking" });
+  expect(after.hunger).toBeCloseTo(40, 6);
+  await expect.poll(async () => (await storedPet(page))?.hunger).toBeCloseTo(40, 6);
+});

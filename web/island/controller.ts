@@ -247,7 +247,7 @@ export class IslandController {
     }
     if (from === "home" && to === "petit") sounds.play("close");
     life.isWatched = to === "home";
-    if (to === "home") life.lookAt?.(views.room.kind);
+    if (to === "home") life.lookAt(views.room.kind);
     this.leftAt = null;
     this.syncView();
     this.animateGeometry(modeRank[this.mode] < modeRank[previous]);

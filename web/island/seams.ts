@@ -5,7 +5,7 @@ import type { Coat } from "../shared/coat";
 import type { AmbienceLevels } from "../shared/life/behaviours";
 import type { CareKind } from "../shared/life/deps";
 import type { Life } from "../shared/life/life";
-import type { Errand, Room } from "../shared/life/state";
+import type { Room } from "../shared/life/state";
 import type { Look as Gaze, Outfit } from "../shared/painter";
 import type { Look as SkyLook } from "../shared/sky";
 
@@ -14,15 +14,8 @@ export interface Point {
   y: number;
 }
 
-/** Life, with what his errands add to it once they exist. */
-export type IslandLife = Life &
-  Partial<{
-    lookAt(room: Room): void;
-    serve(food: string): void;
-    playWith(toy: string): boolean;
-    request(errand: Errand): void;
-    cleanLitter(): void;
-  }>;
+/** The cat as the island page has him. */
+export type IslandLife = Life;
 
 /** The three-second film of the "coucou" state. Times are page-clock seconds. */
 export interface GreetingFilm {

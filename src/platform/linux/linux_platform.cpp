@@ -1,9 +1,50 @@
 #include "platform/linux/linux_platform.h"
 
 #include "app/identity.h"
+#include "app/paths.h"
 #include "bridge/bridge.h"
+#include "desktop/launch.h"
 
 namespace purrloft {
+
+LinuxPlatform::LinuxPlatform(IslandControl& island, ShellWindows& windows, MainQueue& queue)
+    : island_(island),
+      windows_(windows),
+      queue_(queue),
+      note_(runtimeFolder(), [](const std::filesystem::path& file) { openTextFile(file); }),
+      autostart_(autostartFolder()) {}
+
+void LinuxPlatform::setTray(std::unique_ptr<TrayIcon> tray) {
+    std::lock_guard lock(trayLock_);
+    tray_ = std::move(tray);
+}
+
+void LinuxPlatform::setTrayState(const TrayState& state) {
+    // Built on the command's thread; the icon swaps the menu in on the main thread.
+    TrayMenu menu = buildTrayMenu(state);
+    std::lock_guard lock(trayLock_);
+    if (tray_) tray_->show(std::move(menu));
+}
+
+void LinuxPlatform::openUrl(const std::string& url) { openUri(url); }
+
+bool LinuxPlatform::setAutostart(bool on) { return autostart_.set(on); }
+
+bool LinuxPlatform::autostartEnabled() { return autostart_.enabled(); }
+
+void LinuxPlatform::keyboardNote(const std::string& name, const std::string& text) {
+    note_.leave(name, text);
+}
+
+DesktopScan LinuxPlatform::desktopScan() {
+    std::optional<MonitorArea> area;
+    if (auto m = island_.islandMonitor()) {
+        area = MonitorArea{m->bounds.x, m->bounds.y, m->bounds.w, m->bounds.h, m->scale};
+    }
+    return desktop_.scan(area);
+}
+
+double LinuxPlatform::idleSeconds() { return desktop_.idleSeconds(); }
 
 void LinuxPlatform::hideWindow(const std::string& label) {
     queue_.post([this, label] { windows_.hide(label); });

@@ -1,27 +1,34 @@
 #pragma once
 
 // The Platform and EventSink of the Linux shell: placement through IslandControl, window work
-// and event delivery forwarded in order to the main thread. The desktop queries, the tray and the
-// system actions are placeholders for now (desktop_placeholders.cpp).
+// and event delivery forwarded in order to the main thread, the desktop queries and system
+// actions through the desktop backends, and the tray icon once the shell has made it.
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
+#include "desktop/autostart.h"
+#include "desktop/desktop_windows.h"
+#include "desktop/keyboard_note.h"
 #include "placement/island_control.h"
 #include "platform/event_sink.h"
 #include "platform/linux/main_queue.h"
 #include "platform/linux/windows.h"
 #include "platform/platform.h"
+#include "tray/tray_icon.h"
 
 namespace purrloft {
 
 class LinuxPlatform : public Platform, public EventSink {
   public:
-    LinuxPlatform(IslandControl& island, ShellWindows& windows, MainQueue& queue)
-        : island_(island), windows_(windows), queue_(queue) {}
+    LinuxPlatform(IslandControl& island, ShellWindows& windows, MainQueue& queue);
 
     // Set once by the shell before any command can run; called on the main thread.
     void onQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+    // The tray icon, made and dropped by the shell on the main thread; none: no tray.
+    void setTray(std::unique_ptr<TrayIcon> tray);
 
     void setWindowMode(WindowMode mode) override { island_.setWindowMode(mode); }
     void setHitRects(std::vector<IslandRect> rects) override {
@@ -36,7 +43,6 @@ class LinuxPlatform : public Platform, public EventSink {
     bool showPanelWindow(const std::string& label, const std::optional<std::string>& tab) override;
     void quit() override;
 
-    // Placeholders until the tray and desktop modules arrive.
     void setTrayState(const TrayState& state) override;
     void openUrl(const std::string& url) override;
     bool setAutostart(bool on) override;
@@ -56,6 +62,11 @@ class LinuxPlatform : public Platform, public EventSink {
     ShellWindows& windows_;
     MainQueue& queue_;
     std::function<void()> quit_;
+    DesktopWindows desktop_;
+    KeyboardNote note_;
+    Autostart autostart_;
+    std::mutex trayLock_;
+    std::unique_ptr<TrayIcon> tray_;
 };
 
 }  // namespace purrloft

@@ -6,11 +6,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "app/host_core.h"
 #include "app/identity.h"
 #include "assets/assets.h"
 #include "log/panic.h"
+#include "media/mpris_watcher.h"
 #include "placement/cursor_poller.h"
 #include "placement/island_control.h"
 #include "platform/linux/handles.h"
@@ -54,6 +57,7 @@ class Shell : public PageHost {
 
     void setup();
     void setWindowIcon();
+    void createTray();
     void beginQuit();
     void finishQuit();
     [[noreturn]] void fatal(const std::string& message);
@@ -68,6 +72,7 @@ class Shell : public PageHost {
     LinuxPlatform platform_;
     HostCore core_;
     CursorPoller poller_;
+    std::unique_ptr<MprisWatcher> media_;  // sends through platform_, so it goes first
     glib::Ref<GApplication> app_;
     glib::Ref<WebKitWebContext> context_;
     bool primary_ = false;
@@ -97,6 +102,8 @@ int Shell::run(const char* program) {
     if (!primary_) return status;
 
     poller_.stop();
+    media_.reset();
+    platform_.setTray(nullptr);
     core_.runner().drain();  // the pages' last calls, sent while they left
     core_.prepareExit();
     return status;
@@ -128,6 +135,7 @@ void Shell::setup() {
 
     core_.start();
     choice_.set(core_.initialScreenChoice());
+    createTray();
     windows_.createPanels();
     if (hooks_.viewCreated) {
         for (std::string_view label : {kIsland, kSettings, kAlbum}) {
@@ -146,6 +154,26 @@ void Shell::setup() {
 
     platform_.onQuit([this] { beginQuit(); });
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(sig, onQuitSignal, this);
+    media_ = std::make_unique<MprisWatcher>(platform_);
+}
+
+// Without a tray host the icon simply does not show; only an icon that cannot be made at all is
+// logged, and the Host runs on without it.
+void Shell::createTray() {
+    std::string error;
+    const auto folder = runtimeFolder();
+    const auto icon = findAsset("/icon.png");
+    if (!folder) {
+        error = "no private folder for the icon";
+    } else if (!icon) {
+        error = "no icon picture";
+    } else if (auto tray = TrayIcon::create(
+                   icon->body, *folder, [this](const std::string& id) { core_.trayChosen(id); },
+                   &error)) {
+        platform_.setTray(std::move(tray));
+        return;
+    }
+    core_.log().append("tray icon: " + error);
 }
 
 void Shell::setWindowIcon() {

@@ -45,6 +45,7 @@ X11Desk::X11Desk(MainQueue& queue, ShellWindows& windows) : queue_(queue), windo
 
 X11Desk::~X11Desk() {
     if (screen_) g_signal_handlers_disconnect_by_data(screen_, this);
+    if (root_) gdk_window_remove_filter(root_, onRootEvent, this);
 }
 
 void X11Desk::watchMonitors() {
@@ -53,10 +54,33 @@ void X11Desk::watchMonitors() {
     if (!screen_) return;
     g_signal_connect(screen_, "monitors-changed", G_CALLBACK(onMonitorsChanged), this);
     g_signal_connect(screen_, "size-changed", G_CALLBACK(onMonitorsChanged), this);
+    // A panel that starts, moves or goes changes the work area and no monitor: the window
+    // manager says so on the root window.
+    root_ = gdk_screen_get_root_window(screen_);
+    if (!root_ || !GDK_IS_X11_WINDOW(root_)) {
+        root_ = nullptr;
+        return;
+    }
+    GdkDisplay* display = gdk_window_get_display(root_);
+    workAreaAtom_ = gdk_x11_get_xatom_by_name_for_display(display, "_NET_WORKAREA");
+    desktopAtom_ = gdk_x11_get_xatom_by_name_for_display(display, "_NET_CURRENT_DESKTOP");
+    gdk_window_set_events(
+        root_, static_cast<GdkEventMask>(gdk_window_get_events(root_) | GDK_PROPERTY_CHANGE_MASK));
+    gdk_window_add_filter(root_, onRootEvent, this);
 }
 
 void X11Desk::onMonitorsChanged(GdkScreen*, gpointer self) {
     static_cast<X11Desk*>(self)->refreshMonitors();
+}
+
+GdkFilterReturn X11Desk::onRootEvent(GdkXEvent* raw, GdkEvent*, gpointer self) {
+    auto* desk = static_cast<X11Desk*>(self);
+    const auto* event = static_cast<const XEvent*>(raw);
+    if (event->type == PropertyNotify && (event->xproperty.atom == desk->workAreaAtom_ ||
+                                          event->xproperty.atom == desk->desktopAtom_)) {
+        desk->refreshMonitors();
+    }
+    return GDK_FILTER_CONTINUE;
 }
 
 void X11Desk::refreshMonitors() {

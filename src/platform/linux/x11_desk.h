@@ -1,8 +1,9 @@
 #pragma once
 
-// The island's desktop on X11: the monitor list (read from GDK and XRandR on the main thread and
-// kept as a snapshot for every thread), window operations forwarded to the main thread, and the
-// pointer and cursor read on the poller's own X connection.
+// The island's desktop on X11: the monitor list (read from GDK and XRandR on the main thread, kept
+// as a snapshot for every thread and taken again when the monitors or the work area change),
+// window operations forwarded to the main thread, and the pointer and cursor read on the
+// poller's own X connection.
 
 #include <X11/Xlib.h>
 #include <gtk/gtk.h>
@@ -38,10 +39,13 @@ class X11Desk : public IslandDesk {
     void refreshMonitors();    // main thread
     Display* pollerDisplay();  // under pollerLock_
     static void onMonitorsChanged(GdkScreen*, gpointer self);
+    static GdkFilterReturn onRootEvent(GdkXEvent* event, GdkEvent*, gpointer self);
 
     MainQueue& queue_;
     ShellWindows& windows_;
     GdkScreen* screen_ = nullptr;  // followed for monitor changes
+    GdkWindow* root_ = nullptr;    // followed for work area changes
+    Atom workAreaAtom_ = None, desktopAtom_ = None;
 
     mutable std::mutex monitorsLock_;
     std::vector<Monitor> monitors_;

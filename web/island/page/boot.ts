@@ -9,7 +9,7 @@ import { sky } from "../../shared/sky";
 import { sounds } from "../../shared/sounds";
 import { islandStatus } from "../../shared/status";
 import { store } from "../../shared/store";
-import { closet, reloadOnRemoteChange, wallet } from "../../shared/wallet";
+import { closet, reloadOnRemoteChange, shopItems, wallet } from "../../shared/wallet";
 import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
 import { BlankAlbum } from "../standins/album";
 import { IdleFocusTimer } from "../standins/focusTimer";
@@ -39,8 +39,8 @@ export async function bootIsland(): Promise<void> {
   sky.start();
   void media.start();
 
-  // Daily care pays into the wallet.
-  const life: IslandLife = new Life({ wallet });
+  // Daily care pays into the wallet; bought food and toys come from the shop.
+  const life: IslandLife = new Life({ wallet, shopItems });
   closet.birth = () => new Date(life.birth * 1000);
   closet.load();
   closet.start();

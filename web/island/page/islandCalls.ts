@@ -33,7 +33,7 @@ function buy(d: IslandCallDeps, id: string): void {
     case "food":
       if (!wallet.buy(id)) return;
       d.play("buy");
-      d.life.serve?.(id);
+      d.life.serve(id);
       return;
     case "home":
       if (!wallet.owns(id)) return bought();
@@ -42,7 +42,7 @@ function buy(d: IslandCallDeps, id: string): void {
       return;
     case "toys":
       if (!wallet.owns(id)) return bought();
-      d.life.playWith?.(id);
+      d.life.playWith(id);
       return;
     case undefined:
       return;

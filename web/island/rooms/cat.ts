@@ -16,16 +16,15 @@ import type { FaceMotion } from "../faceMotion";
 import { drawBox } from "../props";
 import { drawGardenHouse, houseDoorway, houseShelterPoint } from "../scenery";
 import {
-  boxPlay,
   climbFrame,
   descentFrame,
   frontPaw,
   isGrooming,
   legSwing,
   roomExpression,
-  type BoxPlay,
   type Climb,
 } from "./catPose";
+import { boxTimeline } from "../../shared/life/life";
 import { CAT_SCALE, FURNITURE, GAZE_Y, places, SILL_Y } from "./layout";
 import type { ErrandView, RoomLife } from "./lifeView";
 
@@ -103,7 +102,7 @@ export function drawRoomCat(c: CatScene): CatPlacement {
   const inHouse = c.room === "garden" && errands.inHouse && !lying;
   const box =
     errands.toy === "box" && s.pose === "sitting" && !lying && errands.toySince !== null
-      ? boxPlay(errands.toySince)
+      ? boxTimeline(errands.toySince)
       : null;
   const boxX = s.place * c.w + 28 * g * facing;
   if (box) {
@@ -308,5 +307,3 @@ function gaze(c: CatScene, f: Figure): { x: number; y: number } {
     y: 0.28 * Math.tanh((c.pointer.y - GAZE_Y) / 200),
   };
 }
-
-export type { BoxPlay };

@@ -1,25 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { heartbeat, droppingsShown, clockAngles } from "../props";
-import { boxPlay, climbFrame, descentFrame, frontPaw, isGrooming, legSwing, roomExpression } from "./catPose";
-
-describe("the box play", () => {
-  it("has him inside from 2.1 s to 44.3 s and napping from 13.1 s to 28.1 s", () => {
-    const inside = (s: number) => boxPlay(s).phase === "inside";
-    expect([inside(2.09), inside(2.11), inside(44.29), inside(44.31)]).toEqual([false, true, true, false]);
-    const naps = (s: number) => boxPlay(s).napping;
-    expect([naps(13.09), naps(13.11), naps(28.09), naps(28.11)]).toEqual([false, true, true, false]);
-  });
-
-  it("slides him in and out by his inside share", () => {
-    expect(boxPlay(1).inside).toBe(0);
-    expect(boxPlay(1.75).inside).toBeCloseTo(0.5);
-    expect(boxPlay(10).inside).toBe(1);
-    expect(boxPlay(45).inside).toBe(0);
-    // Peeking out sinks him deeper for a moment, napping a little.
-    expect(boxPlay(2.1 + 6).depth).toBeCloseTo(17);
-    expect(boxPlay(2.1 + 20).depth).toBeCloseTo(5 + 12 * 0.3);
-  });
-});
+import { climbFrame, descentFrame, frontPaw, isGrooming, legSwing, roomExpression } from "./catPose";
 
 describe("climbing", () => {
   it("lands him on a tall spot's place and height after 1.4 s, on the carrier after 0.55 s", () => {

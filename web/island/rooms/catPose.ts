@@ -1,10 +1,10 @@
 // How the cat in the room holds himself from moment to moment: legs, paw, climbs, the box play and
 // his face. Pure functions of his readings and the wall-clock time t in seconds.
-import type { Face, HighSpot, LifeState, Pose } from "../../shared/life/state";
+import type { Descent, Face, HighSpot, LifeState, Pose } from "../../shared/life/state";
 import type { Expression } from "../../shared/painter";
 import { expressionOf } from "../views/expression";
-import { climbSeconds, FURNITURE, places, spotHeights } from "./layout";
-import type { CameDown } from "./lifeView";
+import { climbTime, highSpotHeights, isTallSpot, places } from "../../shared/life/life";
+import { FURNITURE } from "./layout";
 
 const smooth = (u: number) => {
   const v = Math.min(1, Math.max(0, u));
@@ -76,11 +76,11 @@ export interface Climb {
 
 /** The climb onto a high spot, from his place to the spot's, u of the way through. */
 export function climbFrame(spot: HighSpot, since: number, place: number, w: number, t: number): Climb {
-  const u = Math.min(1, Math.max(0, since / climbSeconds(spot)));
-  const H = spotHeights[spot] * FURNITURE;
+  const u = Math.min(1, Math.max(0, since / climbTime(spot)));
+  const H = highSpotHeights[spot] * FURNITURE;
   const xa = place * w;
   const xb = places[spot] * w;
-  if (spotHeights[spot] <= 30) {
+  if (!isTallSpot(spot)) {
     return {
       x: lerp(xa, xb, smooth(u)),
       raise: H * smooth(u) + 10 * Math.sin(Math.PI * u),
@@ -127,10 +127,10 @@ export function climbFrame(spot: HighSpot, since: number, place: number, w: numb
 }
 
 /** Coming down from a spot takes half a second; null once he is down. */
-export function descentFrame(down: CameDown, place: number, w: number, t: number): Climb | null {
+export function descentFrame(down: Readonly<Descent>, place: number, w: number, t: number): Climb | null {
   const f = (t - down.at) / 0.5;
   if (f < 0 || f >= 1) return null;
-  const H = spotHeights[down.spot] * FURNITURE;
+  const H = highSpotHeights[down.spot] * FURNITURE;
   return {
     x: lerp(places[down.spot] * w, place * w, f),
     raise: H * (1 - f * f) + 6 * Math.sin(Math.PI * f),
@@ -138,55 +138,6 @@ export function descentFrame(down: CameDown, place: number, w: number, t: number
     paw: null,
     scrambling: false,
   };
-}
-
-export type BoxPhase = "sniff" | "hopIn" | "inside" | "hopOut";
-
-export interface BoxPlay {
-  phase: BoxPhase;
-  /** How far inside he is, 0..1: he slides that share of the way to the box. */
-  inside: number;
-  /** The hop's arc, 0..1. */
-  hop: number;
-  /** How deep he sinks, box units. */
-  depth: number;
-  napping: boolean;
-}
-
-const BOX_SECONDS = 45;
-
-function bump(e: number, from: number, to: number): number {
-  if (e < from || e > to) return 0;
-  return Math.min(1, (e - from) / 0.5, (to - e) / 0.5);
-}
-
-/** The box play's timeline, s seconds in. */
-export function boxPlay(s: number): BoxPlay {
-  if (s < 1.4) return { phase: "sniff", inside: 0, hop: 0, depth: 0, napping: false };
-  if (s < 2.1) {
-    const q = (s - 1.4) / 0.7;
-    return {
-      phase: "hopIn",
-      inside: q,
-      hop: Math.sin(q * Math.PI),
-      depth: 5 * Math.max(0, 2 * (q - 0.5)),
-      napping: false,
-    };
-  }
-  if (s > BOX_SECONDS - 0.7) {
-    const q = Math.min(1, (s - (BOX_SECONDS - 0.7)) / 0.7);
-    return {
-      phase: "hopOut",
-      inside: 1 - q,
-      hop: Math.sin(q * Math.PI),
-      depth: 5 * Math.max(0, 1 - 2 * q),
-      napping: false,
-    };
-  }
-  const e = s - 2.1;
-  const napping = e > 11 && e < 26;
-  const sink = napping ? 0.3 : Math.max(bump(e, 4.5, 8.5), bump(e, 31, 34.5));
-  return { phase: "inside", inside: 1, hop: 0, depth: 5 + 12 * sink, napping };
 }
 
 export interface FaceInputs {

@@ -1,6 +1,6 @@
 // The house's fixed measures: the stage, the five rooms, the places things stand, and the clickable
 // regions a frame collects.
-import type { Errand, HighSpot, Room } from "../../shared/life/state";
+import type { Errand, Room } from "../../shared/life/state";
 import type { UiIconName } from "../../shared/uiIcons";
 
 export const STAGE_W = 640;
@@ -35,37 +35,8 @@ export function roomInfo(kind: Room): RoomInfo {
   return rooms.find((r) => r.kind === kind) ?? (rooms[0] as RoomInfo);
 }
 
-/** Where things stand across a room, as fractions of its width. */
-export const places = {
-  sleep: 0.2,
-  eat: 0.54,
-  play: 0.58,
-  medicine: 0.66,
-  watchTV: 0.82,
-  scratch: 0.64,
-  lounge: 0.27,
-  window: 0.78,
-  drink: 0.47,
-  litter: 0.765,
-  catShelf: 0.3,
-  shelter: 0.8,
-  tvTop: 0.82,
-  fridgeTop: 54 / 640,
-  carrierTop: 0.855,
-} as const;
-
-/** The high spots' heights in furniture units. */
-export const spotHeights: Readonly<Record<HighSpot, number>> = {
-  tvTop: 49,
-  fridgeTop: 58,
-  catShelf: 46,
-  carrierTop: 24,
-};
-
-/** Climbing a spot taller than 30 units takes longer. */
-export function climbSeconds(spot: HighSpot): number {
-  return spotHeights[spot] > 30 ? 1.4 : 0.55;
-}
+/** Where things stand across a room, as fractions of its width: Life's own table. */
+export { places } from "../../shared/life/life";
 
 export const toyIds = ["yarn", "feather", "box", "laser"] as const;
 export type ToyId = (typeof toyIds)[number];

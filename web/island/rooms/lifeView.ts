@@ -1,20 +1,13 @@
-// What the house reads of Life and asks of him. The errands' readings come from Life's state, with
-// quiet defaults where a field is not there.
-import type { PetResult } from "../../shared/life/life";
-import type { Errand, HighSpot, LifeState, Room } from "../../shared/life/state";
+// What the house reads of Life and asks of him.
+import type { Descent, Errand, HighSpot } from "../../shared/life/state";
 import type { IslandLife } from "../seams";
 
-export interface CameDown {
-  spot: HighSpot;
-  at: number;
-}
-
-/** The errands' side of him as the drawing reads it. */
+/** The errands' side of him as the drawing reads it, taken once a frame. */
 export interface ErrandView {
   currentErrand: Errand | null;
   highSpot: HighSpot | null;
   climbedAt: number | null;
-  cameDown: CameDown | null;
+  cameDown: Readonly<Descent> | null;
   toy: string | null;
   /** Seconds since the current toy's play began, or null. */
   toySince: number | null;
@@ -53,38 +46,33 @@ export type RoomLife = Pick<
   | "statusLabel"
   | "birth"
   | "restart"
-> & {
-  petClicked(): PetResult | string;
-  request?(errand: Errand): void;
-  cleanLitter?(): void;
-  playWith?(toy: string): boolean;
-  lookAt?(room: Room): void;
-};
+  | "petClicked"
+  | "request"
+  | "cleanLitter"
+  | "playWith"
+  | "lookAt"
+  | "currentErrand"
+  | "highSpot"
+  | "cameDown"
+  | "toy"
+  | "toySince"
+  | "meal"
+  | "inHouse"
+  | "ballPlace"
+  | "ballSide"
+>;
 
-type ErrandFields = Partial<{
-  climbedAt: number | null;
-  cameDown: CameDown | null;
-  toyUntil: number | null;
-  meal: string | null;
-  ballSide: number;
-}>;
-
-const toySeconds = (toy: string) => (toy === "box" ? 45 : toy === "laser" ? 7 : 6);
-
-export function errandView(life: Pick<RoomLife, "state">, now: number): ErrandView {
-  const s = life.state as LifeState & ErrandFields;
-  const toyUntil = s.toyUntil ?? null;
-  const toySince = s.toy !== null && toyUntil !== null ? toySeconds(s.toy) - (toyUntil - now) : null;
+export function errandView(life: RoomLife): ErrandView {
   return {
-    currentErrand: s.errand,
-    highSpot: s.highSpot,
-    climbedAt: s.climbedAt ?? null,
-    cameDown: s.cameDown ?? null,
-    toy: s.toy,
-    toySince,
-    meal: s.meal ?? null,
-    inHouse: s.inHouse,
-    ballPlace: s.ballPlace,
-    ballSide: s.ballSide === -1 ? -1 : 1,
+    currentErrand: life.currentErrand,
+    highSpot: life.highSpot,
+    climbedAt: life.state.climbedAt,
+    cameDown: life.cameDown,
+    toy: life.toy,
+    toySince: life.toySince,
+    meal: life.meal,
+    inHouse: life.inHouse,
+    ballPlace: life.ballPlace,
+    ballSide: life.ballSide,
   };
 }

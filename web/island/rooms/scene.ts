@@ -65,7 +65,7 @@ export class RoomScene implements RoomSceneShape {
 
   show(kind: Room): void {
     if (kind === this.kind) return;
-    this.deps.life.lookAt?.(kind);
+    this.deps.life.lookAt(kind);
     this.kind = kind;
   }
 
@@ -91,13 +91,13 @@ export class RoomScene implements RoomSceneShape {
     const action = region.action;
     switch (action.kind) {
       case "errand":
-        life.request?.(action.errand);
+        life.request(action.errand);
         return;
       case "litter":
-        life.cleanLitter?.();
+        life.cleanLitter();
         return;
       case "toy":
-        life.playWith?.(action.toy);
+        life.playWith(action.toy);
         return;
       case "tomato":
         focus.acknowledge();
@@ -121,7 +121,7 @@ export class RoomScene implements RoomSceneShape {
     const floorY = height - FLOOR_BAND;
     const look = d.look();
     const life = d.life;
-    const errands = errandView(life, t);
+    const errands = errandView(life);
     const holiday = d.decor?.holiday?.(new Date(t * 1000), new Date(life.birth * 1000)) ?? null;
     this.hits.clear();
     this.animate(dt);

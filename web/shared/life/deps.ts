@@ -44,3 +44,23 @@ export interface CareWallet {
 
 /** Until the wallet exists, care earns nothing. */
 export const noWallet: CareWallet = { earnForCare: () => {} };
+
+/** What a shop food does when he has eaten it. */
+export interface Meal {
+  fill: number;
+  joy: number;
+  health: number;
+}
+
+/** How he plays with a toy. */
+export type ToyPlay = "bat" | "hide" | "leap" | "chase";
+
+/** A shop item as he meets it: something to eat, something to play with, or neither. */
+export interface ShopGoods {
+  readonly id: string;
+  readonly meal?: Meal;
+  readonly play?: ToyPlay;
+}
+
+/** Until the shop exists, nothing can be served or played with. */
+export const noShopItems: readonly ShopGoods[] = [];

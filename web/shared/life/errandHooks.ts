@@ -24,7 +24,10 @@ export interface ErrandHooks {
   isUpHigh(now: number): boolean;
 }
 
-/** Before errands exist: he stays in his room, follows his beats and goes on no errand. */
+/**
+ * A house without errands: he stays in his room, follows his beats and goes on none. The
+ * behaviours' tests run on it, and it fills the place while the real errands are being built.
+ */
 export function withoutErrands(s: LifeState): ErrandHooks {
   return {
     upkeep: () => {},

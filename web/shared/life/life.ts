@@ -19,6 +19,7 @@ import {
 } from "./behaviours/sleep";
 import type { LifeContext } from "./context";
 import {
+  noShopItems,
   noWallet,
   pageWorld,
   systemLifeTimers,
@@ -28,8 +29,20 @@ import {
   type Clock,
   type LifeTimers,
   type LifeWorld,
+  type ShopGoods,
 } from "./deps";
 import { withoutErrands, type ErrandHooks } from "./errandHooks";
+import {
+  cleanLitter,
+  comeHome,
+  dropErrand,
+  goOut,
+  houseErrands,
+  lookAt,
+  playWith,
+  request,
+  serve,
+} from "./errands";
 import { loadPet } from "./load";
 import { motionTick } from "./motion";
 import {
@@ -50,9 +63,35 @@ import { LifeReadings, type LifePrefs } from "./readings";
 import { addReactions } from "./reactions";
 import { between, type RandomSource } from "./random";
 import { legacyPetRecordKey, petRecordKey, petRecordOf, readPetRecord, toJson } from "./record";
-import { clamp, createState, isHere, lifeConstants, type Face, type LifeState, type WakeMood } from "./state";
+import { GardenMood } from "../sky";
+import {
+  clamp,
+  createState,
+  isHere,
+  lifeConstants,
+  type Errand,
+  type Face,
+  type LifeState,
+  type Room,
+  type WakeMood,
+} from "./state";
 
 export type { LifePrefs } from "./readings";
+export type { Meal, ShopGoods, ToyPlay } from "./deps";
+export {
+  boxOffset,
+  boxTimeline,
+  climbTime,
+  errandRooms,
+  highSpotHeights,
+  highSpotRooms,
+  isTallSpot,
+  places,
+  roomWidth,
+  type BoxMoment,
+  type BoxPhase,
+  type Place,
+} from "./errands";
 export type { PetResult } from "./behaviours/petting";
 export type LifeStore = Pick<StoreClient, "get" | "set">;
 
@@ -65,7 +104,9 @@ export interface LifeDeps {
   /** The sky's look and the computer's media; the page's own by default. */
   world?: LifeWorld;
   wallet?: CareWallet;
-  /** Builds the errands, rooms and places over the shared context. */
+  /** The shop's catalogue: what can be served and played with. */
+  shopItems?: readonly ShopGoods[];
+  /** Builds the errands, rooms and places over the shared context; the house's own by default. */
   errands?: (ctx: LifeContext) => ErrandHooks;
 }
 
@@ -111,6 +152,7 @@ export class Life extends LifeReadings {
   readonly ctx: LifeContext;
   private readonly store: LifeStore;
   private readonly wallet: CareWallet;
+  private readonly shopItems: readonly ShopGoods[];
   private motionTimer: unknown = null;
   private statTimer: unknown = null;
 
@@ -123,9 +165,10 @@ export class Life extends LifeReadings {
     this.random = deps.random ?? Math.random;
     this.world = deps.world ?? pageWorld;
     this.wallet = deps.wallet ?? noWallet;
+    this.shopItems = deps.shopItems ?? noShopItems;
     const now = this.clock();
     this.state = createState(now);
-    this.ctx = this.context(deps.errands ?? ((ctx) => withoutErrands(ctx.state)));
+    this.ctx = this.context(deps.errands ?? houseErrands);
     const stored =
       readPetRecord(this.store.get(petRecordKey, null)) ??
       readPetRecord(this.store.get(legacyPetRecordKey, null));
@@ -239,6 +282,44 @@ export class Life extends LifeReadings {
     this.refreshMood();
   }
 
+  /** The user asks for an errand by clicking a thing in the room. */
+  request(errand: Errand): void {
+    request(this.ctx, errand, this.clock());
+  }
+
+  /** A bought food is served: he goes to eat it. */
+  serve(food: string): void {
+    serve(this.ctx, food, this.clock());
+  }
+
+  /** Plays with an owned toy; true when the play started. */
+  playWith(toy: string): boolean {
+    return playWith(this.ctx, toy, this.clock());
+  }
+
+  cleanLitter(): void {
+    cleanLitter(this.ctx, this.clock());
+  }
+
+  /** The user now looks at that room; he follows unless something holds him. */
+  lookAt(room: Room): void {
+    lookAt(this.ctx, room, this.clock());
+  }
+
+  /** He leaves the house for the desktop. */
+  goOut(): void {
+    goOut(this.ctx, this.clock());
+  }
+
+  comeHome(): void {
+    comeHome(this.ctx, this.clock());
+  }
+
+  /** The garden's weather as he reads it. */
+  get gardenMood(): GardenMood {
+    return new GardenMood(this.world.look);
+  }
+
   /** Out on the desktop he may nap where he is. */
   napOutside(): void {
     if (napOutside(this.state)) this.refreshMood();
@@ -260,8 +341,7 @@ export class Life extends LifeReadings {
 
   die(): void {
     const s = this.state;
-    s.errand = null;
-    s.actingUntil = null;
+    dropErrand(s);
     s.isZooming = false;
     wakeSilently(s);
     s.isDead = true;
@@ -286,8 +366,7 @@ export class Life extends LifeReadings {
     s.poopDue = null;
     s.birth = now;
     s.stage = fresh.stage;
-    s.errand = null;
-    s.actingUntil = null;
+    dropErrand(s);
     s.zeroHealthSince = null;
     s.petClicks = [];
     s.fussUntil = null;
@@ -344,6 +423,13 @@ export class Life extends LifeReadings {
       refreshMood: () => this.refreshMood(),
       save: () => this.save(),
       earnForCare: (kind: CareKind) => this.wallet.earnForCare(kind),
+      prefs: this.prefs,
+      litter: {
+        scheduleVisit: (mealEnd: number) => this.scheduleLitterVisit(mealEnd),
+        visitEnded: () => this.litterVisitEnded(),
+        cleanUsed: () => this.cleanUsedLitter(),
+      },
+      goods: (id: string) => this.shopItems.find((item) => item.id === id) ?? null,
     };
     ctx.errands = errands(ctx);
     return ctx;

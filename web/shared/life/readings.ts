@@ -4,12 +4,16 @@ import { isNightSleeping } from "./behaviours/sleep";
 import { isBusy, isLying, statusLabel } from "./behaviours/status";
 import type { LifeContext } from "./context";
 import type { Clock, LifeWorld } from "./deps";
+import { toySince } from "./errands/toys";
 import {
   clamp,
   isHere,
   isWindowOpen,
   type Beat,
+  type Descent,
+  type Errand,
   type Face,
+  type HighSpot,
   type LifeState,
   type Mood,
   type Need,
@@ -105,6 +109,40 @@ export abstract class LifeReadings {
   }
   get reactions(): readonly Reaction[] {
     return this.state.reactions;
+  }
+
+  // Errands and what they leave about the room.
+  get currentErrand(): Errand | null {
+    return this.state.errand;
+  }
+  get queuedErrand(): Errand | null {
+    return this.state.queuedErrand;
+  }
+  get highSpot(): HighSpot | null {
+    return this.state.highSpot;
+  }
+  get cameDown(): Readonly<Descent> | null {
+    return this.state.cameDown;
+  }
+  get inHouse(): boolean {
+    return this.state.inHouse;
+  }
+  get toy(): string | null {
+    return this.state.toy;
+  }
+  /** Seconds since the toy play began, or null without a toy. */
+  get toySince(): number | null {
+    return toySince(this.ctx, this.clock());
+  }
+  /** The shop food being served, by id. */
+  get meal(): string | null {
+    return this.state.meal;
+  }
+  get ballPlace(): number {
+    return this.state.ballPlace;
+  }
+  get ballSide(): 1 | -1 {
+    return this.state.ballSide;
   }
 
   /** The stage at that time. */

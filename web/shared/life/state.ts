@@ -68,6 +68,12 @@ export type Errand =
   | HighSpot;
 export type HighSpot = "tvTop" | "fridgeTop" | "catShelf" | "carrierTop";
 
+/** The last time he came down from a high spot. */
+export interface Descent {
+  spot: HighSpot;
+  at: number;
+}
+
 export type BeatKind = "sit" | "walk" | "nap" | "bat" | "stretch" | "lick" | "trick" | "zoom" | "hunt";
 export interface Beat {
   kind: BeatKind;
@@ -180,7 +186,7 @@ export interface LifeState {
   springFacing: number;
   lastSpringTime: number;
 
-  // Errands, rooms and places. Only what the core and the behaviours touch so far.
+  // Errands, rooms and places.
   room: Room;
   viewRoom: Room;
   isOut: boolean;
@@ -194,8 +200,20 @@ export interface LifeState {
   inHouse: boolean;
   sulkRoom: Room | null;
   highSpot: HighSpot | null;
+  climbedAt: number | null;
+  cameDown: Descent | null;
+  thudDue: number | null;
+  hideEdge: number;
   toy: string | null;
+  toyUntil: number | null;
+  /** The id of the shop food being served. */
+  meal: string | null;
+  inspectingLitter: boolean;
+  lastIdleErrand: Errand | null;
+  lastDrank: number;
   nextChew: number | null;
+  /** +1 when he plays the ball from its left, −1 from its right. */
+  ballSide: 1 | -1;
 }
 
 /** A new cat, born now. */
@@ -289,8 +307,18 @@ export function createState(now: number): LifeState {
     inHouse: false,
     sulkRoom: null,
     highSpot: null,
+    climbedAt: null,
+    cameDown: null,
+    thudDue: null,
+    hideEdge: -0.03,
     toy: null,
+    toyUntil: null,
+    meal: null,
+    inspectingLitter: false,
+    lastIdleErrand: null,
+    lastDrank: -Infinity,
     nextChew: null,
+    ballSide: 1,
   };
 }
 

@@ -4,10 +4,10 @@ import { Prefs } from "../prefs";
 import { timeOfDay, type Look, type TimeOfDay, type WeatherKind } from "../sky";
 import { StoreClient } from "../store";
 import { MemoryStorage } from "../testing/fakeHost";
-import type { LifeTimers, LifeWorld } from "./deps";
+import type { CareKind, LifeTimers, LifeWorld, ShopGoods } from "./deps";
 import { withoutErrands, type ErrandHooks } from "./errandHooks";
 import { Life, type LifeDeps } from "./life";
-import type { Errand } from "./state";
+import type { Errand, LifeState } from "./state";
 
 interface Pending {
   due: number;
@@ -165,4 +165,39 @@ export async function livingCat(
   life.onEmote = (name) => heard.push(`emote:${name}`);
   life.start();
   return { ...world, life, heard, errands };
+}
+
+/** The shop's foods and toys as he meets them, and an item that is neither. */
+export const testShop: readonly ShopGoods[] = [
+  { id: "treats", meal: { fill: 10, joy: 12, health: 0 } },
+  { id: "salmon", meal: { fill: 80, joy: 15, health: 6 } },
+  { id: "yarn", play: "bat" },
+  { id: "box", play: "hide" },
+  { id: "feather", play: "leap" },
+  { id: "laser", play: "chase" },
+  { id: "rug" },
+];
+
+/**
+ * A running cat in his house with real errands, stats that barely drain, the test shop, and
+ * a wallet that writes down the care it pays for. Sounds, emotes and alerts are written down too.
+ */
+export async function houseCat(state: Partial<LifeState> = {}, entries: Record<string, unknown> = {}) {
+  const world = await lifeWorld({ statDrainSeconds: 1e12, ...entries });
+  const cared: CareKind[] = [];
+  const life = world.make({ shopItems: testShop, wallet: { earnForCare: (kind) => void cared.push(kind) } });
+  Object.assign(life.state, state);
+  const heard: string[] = [];
+  life.onSound = (id) => heard.push(`sound:${id}`);
+  life.onEmote = (name) => heard.push(`emote:${name}`);
+  life.start();
+  /** Lets time pass a motion tick at a time until the test holds; fails after `limit` seconds. */
+  const until = (done: () => boolean, limit = 300) => {
+    const end = world.time.seconds + limit;
+    while (!done()) {
+      if (world.time.seconds > end) throw new Error("it never came to pass");
+      world.time.advance(1 / 30);
+    }
+  };
+  return { ...world, life, heard, cared, until };
 }

@@ -17,12 +17,16 @@ function fadeEnd(samples: Float32Array, count: number): void {
 function addDecayingSine(out: Float32Array, frequency: number, amplitude: number, decay: number): void {
   const step = (TWO_PI * frequency) / SAMPLE_RATE;
   const shrink = Math.exp(-decay / SAMPLE_RATE);
-  const [cosStep, sinStep] = [Math.cos(step) * shrink, Math.sin(step) * shrink];
+  const cosStep = Math.cos(step) * shrink;
+  const sinStep = Math.sin(step) * shrink;
   let re = amplitude;
   let im = 0;
+  // Plain locals: an array per sample for the swap costs WebKitGTK's engine an allocation each.
   for (let i = 0; i < out.length; i++) {
     out[i] = (out[i] as number) + im;
-    [re, im] = [re * cosStep - im * sinStep, re * sinStep + im * cosStep];
+    const nextRe = re * cosStep - im * sinStep;
+    im = re * sinStep + im * cosStep;
+    re = nextRe;
   }
 }
 

@@ -63,8 +63,13 @@ export function beginNightSleep(ctx: LifeContext, now: number): void {
 
 /** Morning: he gets up happy and comes to the room the user is looking at. */
 function endNightSleep(ctx: LifeContext, now: number): void {
-  const s = ctx.state;
   wakeHappy(ctx, now);
+  comeToView(ctx, now);
+}
+
+/** Up from his bed in a room the user is not looking at, he comes to the one on view. */
+function comeToView(ctx: LifeContext, now: number): void {
+  const s = ctx.state;
   if (!s.isOut && s.room !== s.viewRoom && s.errand !== "sulk")
     s.arrivalDue = now + between(ctx.random, 4, 8);
 }
@@ -188,5 +193,7 @@ export function endFocusNap(ctx: LifeContext, now: number): void {
     s.lastWake = { mood: "happy", at: now };
   } else {
     wakeHappy(ctx, now);
+    // He slept the round in his bed whatever room was on view; nothing else would bring him back.
+    comeToView(ctx, now);
   }
 }
