@@ -61,6 +61,12 @@ function sceneColour(page: Page, x: number, y: number): Promise<string> {
   );
 }
 
+function colourDistance(a: string, b: string): number {
+  const channels = (hex: string) => [1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16));
+  const [x, y] = [channels(a), channels(b)];
+  return Math.max(...x.map((v, i) => Math.abs(v - (y[i] ?? 0))));
+}
+
 async function islandShot(page: Page, testInfo: TestInfo, name: string): Promise<void> {
   const box = await page.locator("#island").boundingBox();
   if (!box) throw new Error("no island");
@@ -91,8 +97,9 @@ test.describe("the house in the open island", () => {
         await page.clock.runFor(4000);
         await expect(page.locator(".room-btn.on")).toHaveAttribute("data-room", kind);
         const floor = floors[kind];
+        // The bedroom's night darkness fades for a moment after leaving it.
         if (floor && !(when === "night" && kind === "bedroom"))
-          expect(await sceneColour(page, 20, 152)).toBe(floor);
+          expect(colourDistance(await sceneColour(page, 20, 152), floor)).toBeLessThanOrEqual(3);
         await islandShot(page, testInfo, `room-${kind}-${when}`);
       }
       expect(errors).toEqual([]);
