@@ -1,5 +1,6 @@
 import { expect, test, type Page } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
+import { pageErrors } from "./kit";
 
 // The painter and its helpers, loaded from the dev server into the page.
 interface Modules {
@@ -332,8 +333,7 @@ test.describe("the development gallery", () => {
   test("shows every breed in every pose and expression", async ({ page }, testInfo) => {
     // Six full-page pictures at twice the resolution take a while on a busy machine.
     test.setTimeout(180_000);
-    const errors: string[] = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const errors = pageErrors(page, { console: false });
     await page.setViewportSize({ width: 1900, height: 900 });
     const sheets = [
       ["heads", "heads"],

@@ -1,16 +1,6 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
-
-// Loads a source module through the dev server into the page, as a bundle would.
-async function useModule<T>(page: Page, path: string, body: (module: Record<string, unknown>) => T) {
-  return page.evaluate(
-    async ([url, fn]) => {
-      const module = (await import(url)) as Record<string, unknown>;
-      return new Function("module", `return (${fn})(module);`)(module) as T;
-    },
-    [`${devOrigin}${path}`, body.toString()] as const,
-  );
-}
+import { pageErrors, useModule } from "./kit";
 
 test.describe("built pages", () => {
   for (const [path, heading] of [
@@ -18,11 +8,7 @@ test.describe("built pages", () => {
     ["/album.html", "Album"],
   ] as const) {
     test(`${path} boots the shared module without errors`, async ({ page }) => {
-      const errors: string[] = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      page.on("console", (message) => {
-        if (message.type() === "error") errors.push(message.text());
-      });
+      const errors = pageErrors(page);
       await page.goto(path);
       await expect(page.locator("#app[data-ready=true] h1")).toHaveText(heading);
       expect(errors).toEqual([]);

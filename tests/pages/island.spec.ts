@@ -1,5 +1,6 @@
 import { expect, test, type Page } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
+import { holdClock, pageErrors, readStore } from "./kit";
 
 // The island page as a browser runs it outside the Host: its own pointer events, the store in
 // local storage, and the page's clock, timers and animation frames under Playwright's clock.
@@ -15,15 +16,10 @@ const TOP_CENTRE = { x: 640, y: 12 };
 const AWAY = { x: 640, y: 600 };
 
 async function openPage(page: Page, stored: Record<string, unknown>): Promise<string[]> {
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
+  const errors = pageErrors(page);
   // Page time stands still but for the test's own steps.
   const start = new Date("2025-03-07T10:00:00");
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await holdClock(page, start);
   await page.addInitScript((entries) => {
     if (!sessionStorage.getItem("seeded")) {
       localStorage.setItem("zibbo.store.v1", JSON.stringify(entries));
@@ -144,7 +140,7 @@ test.describe("the island page in a browser", () => {
     await page.getByRole("button", { name: "Let's go!" }).click();
     await wait(page, 2000);
     expect((await islandBox(page)).height).toBe(160);
-    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    const stored = await readStore(page);
     expect(stored).toMatchObject({ onboardedV1: true, petName: "Zibbo", greetedOnce: true });
     expect(errors).toEqual([]);
   });
@@ -166,7 +162,7 @@ test.describe("the island page in a browser", () => {
     await openPage(page, { onboardedV1: true, greetedOnce: true });
     await wait(page, 1000);
     await page.reload();
-    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    const stored = await readStore(page);
     expect(stored["petLife.v1"]).toBeTruthy();
   });
 });
@@ -182,11 +178,9 @@ async function openInHost(
   stored: Record<string, unknown>,
   autostarted: boolean,
 ): Promise<string[]> {
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
+  const errors = pageErrors(page, { console: false });
   const start = new Date("2025-03-07T10:00:00");
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await holdClock(page, start);
   await page.addInitScript(
     ([entries, auto]) => {
       const answers: Record<string, unknown> = {

@@ -1,5 +1,6 @@
 import { expect, test } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
+import { pageErrors } from "./kit";
 
 test("the sway turns hats and swings the bell, but never moves glasses or a rigid collar", async ({
   page,
@@ -50,8 +51,7 @@ test.describe("the outfits sheet of the development gallery", () => {
     page,
   }, testInfo) => {
     test.setTimeout(180_000);
-    const errors: string[] = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const errors = pageErrors(page, { console: false });
     await page.setViewportSize({ width: 1300, height: 900 });
     await page.goto(`${devOrigin}/dev/gallery.html?only=outfits`);
     await expect(page.locator("body[data-ready=true]")).toBeVisible();

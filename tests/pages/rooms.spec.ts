@@ -1,5 +1,6 @@
 import { expect, test, type Page, type TestInfo } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
+import { holdClock, pageErrors, readStore } from "./kit";
 
 // The open island's house as a browser runs it outside the Host, under Playwright's clock.
 
@@ -9,13 +10,8 @@ const NIGHT = new Date("2025-07-15T23:30:00");
 const C = 2 * Math.PI * 8.9;
 
 async function openHouse(page: Page, stored: Record<string, unknown>, start = DAY): Promise<string[]> {
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  const errors = pageErrors(page);
+  await holdClock(page, start);
   await page.addInitScript((entries) => {
     if (!sessionStorage.getItem("seeded")) {
       localStorage.setItem("zibbo.store.v1", JSON.stringify(entries));
@@ -155,10 +151,10 @@ test.describe("the house in the open island", () => {
     await card.getByRole("button", { name: "Welcome a new cat" }).click();
     await page.clock.runFor(1500);
     await expect(page.locator("#onboarding")).toHaveClass(/shown/);
-    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    const stored = await readStore(page);
     expect(stored.onboardedV1).toBe(false);
     expect(stored.petName ?? "").toBe("");
-    expect(stored["petLife.v1"].isDead).toBe(false);
+    expect(stored["petLife.v1"]).toMatchObject({ isDead: false });
     expect(errors).toEqual([]);
   });
 
@@ -186,7 +182,7 @@ test.describe("the house in the open island", () => {
     await card.getByRole("button", { name: "Turn it on" }).click();
     await expect(card).not.toHaveClass(/shown/);
     await expect(page.locator(".coin-btn")).toBeVisible();
-    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    const stored = await readStore(page);
     expect(stored).toMatchObject({ pomodoroNudgeDone: true, pomodoroAndCoins: true });
     expect(errors).toEqual([]);
   });
@@ -197,8 +193,7 @@ test.describe("the development galleries", () => {
 
   test("show the rooms, their props and the pictograms", async ({ page }, testInfo) => {
     test.setTimeout(120_000);
-    const errors: string[] = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const errors = pageErrors(page, { console: false });
     await page.setViewportSize({ width: 1400, height: 900 });
     for (const [url, name] of [
       ["/dev/rooms.html?only=rooms", "gallery-rooms"],
@@ -228,8 +223,7 @@ test("the room checks pass in Chromium", async ({ page }) => {
 
 test.describe("the room interface's header", () => {
   async function harness(page: Page) {
-    await page.clock.install({ time: DAY });
-    await page.clock.pauseAt(new Date(DAY.getTime() + 1000));
+    await holdClock(page, DAY);
     await page.goto(`${devOrigin}/dev/roomUI.html`);
     await expect(page.locator("body[data-ready=true]")).toBeAttached();
     return () =>

@@ -1,5 +1,6 @@
 import { expect, test } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
+import { pageErrors } from "./kit";
 
 interface Report {
   passed: number;
@@ -24,8 +25,7 @@ test.describe("the scenery gallery", () => {
 
   test("shows the sky, the windows and the garden in every look", async ({ page }, testInfo) => {
     test.setTimeout(180_000);
-    const errors: string[] = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const errors = pageErrors(page, { console: false });
     await page.setViewportSize({ width: 1400, height: 900 });
     for (const sheet of ["sky", "windows", "fireworks", "garden", "seasons", "house"]) {
       await page.goto(`${devOrigin}/dev/scenery.html?only=${sheet}`);

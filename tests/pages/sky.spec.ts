@@ -1,6 +1,7 @@
 import { expect, test, type BrowserContext, type Page, type Route } from "@playwright/test";
 import { builtOrigin, devOrigin } from "../../playwright.config";
 import endpoints from "../../web/shared/sky/endpoints.json" with { type: "json" };
+import { readStore } from "./kit";
 
 // The sky's requests are answered here from fixtures; anything else that tries to leave the
 // machine is refused and remembered, so a test fails rather than reach the network.
@@ -105,7 +106,7 @@ test.describe("live weather against routed answers", () => {
       ["Looking out the window…", "Live: rain.", "Live: rain."],
     ]);
     expect(asked).toEqual(["/v1/forecast?latitude=38.7&longitude=-9.1&current=weather_code"]);
-    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("zibbo.store.v1") ?? "{}"));
+    const stored = await readStore(page);
     expect(stored).toMatchObject({ liveWeather: true, weatherPlace: lisbon });
   });
 

@@ -1,27 +1,8 @@
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
-
-// Loads a source module through the dev server into the page, as a bundle would.
-async function useModule<T>(page: Page, path: string, body: (module: Record<string, unknown>) => T) {
-  return page.evaluate(
-    async ([url, fn]) => {
-      const module = (await import(url)) as Record<string, unknown>;
-      return new Function("module", `return (${fn})(module);`)(module) as T;
-    },
-    [`${devOrigin}${path}`, body.toString()] as const,
-  );
-}
-
-function collectErrors(page: Page): string[] {
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  return errors;
-}
+import { pageErrors, useModule } from "./kit";
 
 const onDisk = readdirSync(join(import.meta.dirname, "..", "..", "web", "sounds"))
   .filter((name) => name.endsWith(".wav"))
@@ -38,7 +19,7 @@ interface Player {
 }
 
 test("the page's player preloads and decodes every recording served", async ({ page }) => {
-  const errors = collectErrors(page);
+  const errors = pageErrors(page);
   await page.goto(`${devOrigin}/dev/canvas.html`);
   // Browsers start audio only after a gesture; the island resumes on every pointer press.
   await page.mouse.click(5, 5);
@@ -65,7 +46,7 @@ test("the page's player preloads and decodes every recording served", async ({ p
 test("every sound id sounds, and the cat's voices at every stage's pitch", async ({ page }) => {
   // Some forty players each synthesize and render on the page's one thread.
   test.slow();
-  const errors = collectErrors(page);
+  const errors = pageErrors(page);
   await page.goto(`${devOrigin}/dev/canvas.html`);
   const peaks = await useModule(page, "/shared/sounds/player.ts", async (m) => {
     const { soundIds, soundSpecs } = (await import("/shared/sounds/catalog.ts" as string)) as {
@@ -108,7 +89,7 @@ test("every sound id sounds, and the cat's voices at every stage's pitch", async
 });
 
 test("a page without an audio facility stays silent without errors", async ({ page }) => {
-  const errors = collectErrors(page);
+  const errors = pageErrors(page);
   await page.addInitScript(() => {
     const scope = globalThis as Record<string, unknown>;
     delete scope.AudioContext;

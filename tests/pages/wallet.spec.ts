@@ -1,14 +1,13 @@
 import { expect, test, type Page } from "@playwright/test";
+import { holdClock, pageErrors } from "./kit";
 
 // The island page inside a stand-in Host whose store outlives a reload (kept in session storage):
 // the settings window's island calls buy from the shop, and the closet counts time together.
 
 async function openInHost(page: Page, stored: Record<string, unknown>): Promise<string[]> {
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
+  const errors = pageErrors(page, { console: false });
   const start = new Date("2025-03-07T10:00:00");
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await holdClock(page, start);
   await page.addInitScript((entries) => {
     if (!sessionStorage.getItem("hostStore")) sessionStorage.setItem("hostStore", JSON.stringify(entries));
     const listeners: Record<string, ((payload: unknown) => void)[]> = {};
