@@ -6,8 +6,7 @@
 //
 // Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
 import { spawnSync } from "node:child_process";
-import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import {
   Desktop,
@@ -20,6 +19,15 @@ import {
   sleep,
   waitFor,
 } from "./desktop.mjs";
+import {
+  counts,
+  expect,
+  expectEqual,
+  installRecordingApps,
+  sorted,
+  startForeignServer,
+  test,
+} from "./harness.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
 const shots = join(root, "test-results/e2e");
@@ -50,95 +58,12 @@ if (!process.env.PURRLOFT_E2E_SESSION) {
   process.exit(inner.status ?? 1);
 }
 
-const counts = { passed: 0, failed: 0, skipped: 0 };
-async function test(name, body) {
-  const started = Date.now();
-  try {
-    await body();
-    counts.passed++;
-    console.log(`  ok   ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    counts.failed++;
-    console.log(`  FAIL ${name}\n       ${error.stack ?? error}`);
-  }
-}
-
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual);
-  const e = JSON.stringify(expected);
-  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
-}
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
-const sorted = (value) =>
-  value && typeof value === "object" && !Array.isArray(value)
-    ? Object.fromEntries(
-        Object.keys(value)
-          .sort()
-          .map((k) => [k, sorted(value[k])]),
-      )
-    : value;
-
-// A web server outside the application, for pages that must not reach the Host.
-let foreignRequests = 0;
-const foreign = createServer((request, response) => {
-  foreignRequests++;
-  if (request.url === "/foreign.html") {
-    response.writeHead(200, { "content-type": "text/html" });
-    response.end(`<!doctype html><title>elsewhere</title><script>
-      window.outcome = (async () => {
-        const channel = window.webkit?.messageHandlers?.purrloft;
-        if (!channel) return "no channel";
-        try {
-          await channel.postMessage(JSON.stringify({ command: "store_patch", args: { entries: { foreign: 1 } } }));
-          return "accepted";
-        } catch {
-          return "refused";
-        }
-      })();
-    </script>`);
-  } else {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((done) => foreign.listen(0, "127.0.0.1", done));
-const elsewhere = `http://127.0.0.1:${foreign.address().port}`;
+const foreign = await startForeignServer();
+const elsewhere = foreign.origin;
 
 const desk = await Desktop.start();
 const fakes = new Fakes(desk);
-
-// The user's default browser and text editor: programs that write down what they were given, one
-// line per argument after their own path, in out-browser and out-editor.
-const bin = join(desk.home, "bin");
-mkdirSync(bin);
-const recorded = async (name) => {
-  const out = join(bin, `out-${name}`);
-  await waitFor(`the ${name} to run`, () => existsSync(out));
-  return readFileSync(out, "utf8").split("\n").slice(1, -1);
-};
-for (const [name, types, field] of [
-  ["browser", "x-scheme-handler/http;x-scheme-handler/https;", "%u"],
-  ["editor", "text/plain;", "%f"],
-]) {
-  const script = join(bin, name);
-  writeFileSync(
-    script,
-    `#!/bin/sh\n{ printf '%s\\n' "$0"; for a in "$@"; do printf '%s\\n' "$a"; done; } > "${bin}/out-$$"\nmv "${bin}/out-$$" "${bin}/out-${name}"\n`,
-  );
-  chmodSync(script, 0o755);
-  const apps = join(desk.env.XDG_DATA_HOME, "applications");
-  mkdirSync(apps, { recursive: true });
-  writeFileSync(
-    join(apps, `${name}.desktop`),
-    `[Desktop Entry]\nType=Application\nName=${name}\nExec=${script} ${field}\nMimeType=${types}\n`,
-  );
-}
-writeFileSync(
-  join(desk.env.XDG_CONFIG_HOME, "mimeapps.list"),
-  "[Default Applications]\nx-scheme-handler/http=browser.desktop\nx-scheme-handler/https=browser.desktop\ntext/plain=editor.desktop\n",
-);
+const recorded = installRecordingApps(desk);
 
 const hosts = [];
 const start = (...args) => {
@@ -322,7 +247,7 @@ try {
   });
 
   await test("navigation away from the application and new windows are refused", async () => {
-    const before = foreignRequests;
+    const before = foreign.requests;
     const where = await probed.ask(
       "island",
       `const opened = window.open(${JSON.stringify(`${elsewhere}/x.html`)});
@@ -331,7 +256,7 @@ try {
        return [location.href, opened === null];`,
     );
     expectEqual(where, ["purrloft://app/album.html", true], "the page in the island's window");
-    expectEqual(foreignRequests, before, "requests that reached the other server");
+    expectEqual(foreign.requests, before, "requests that reached the other server");
     expectEqual(desk.windowsNamed("elsewhere"), [], "a new window");
   });
 
