@@ -11,13 +11,17 @@ async function shopWallet(coins: number, enabled: boolean) {
   return wallet;
 }
 
-async function world(coins = 100, enabled = true) {
+async function world(coins = 100, enabled = true, isDead = false) {
   const done: string[] = [];
   const wallet = await shopWallet(coins, enabled);
   const stored = new Map<string, unknown>();
   const table = islandCalls({
     publishStatus: () => done.push("status"),
-    life: { serve: (id) => void done.push(`serve ${id}`), playWith: (id) => done.push(`play ${id}`) > 0 },
+    life: {
+      isDead,
+      serve: (id) => void done.push(`serve ${id}`),
+      playWith: (id) => done.push(`play ${id}`) > 0,
+    },
     wallet,
     closet: { isUnlocked: (id) => id === "bowtie", wear: (id) => void done.push(`wear ${id}`) },
     focus: {
@@ -96,6 +100,13 @@ describe("island calls", () => {
     w.call("buy", id);
     expect(w.done).toEqual(expected);
     expect(w.wallet.coins).toBe(after);
+  });
+
+  it("buys no food for a cat who has died", async () => {
+    const w = await world(100, true, true);
+    w.call("buy", "salmon");
+    expect(w.done).toEqual([]);
+    expect(w.wallet.coins).toBe(100);
   });
 
   it("buys nothing while the wallet is off, yet an owned toy still plays", async () => {

@@ -10,7 +10,7 @@ export type IslandCall = (args: unknown) => void;
 
 export interface IslandCallDeps {
   publishStatus(): void;
-  life: Pick<IslandLife, "serve" | "playWith">;
+  life: Pick<IslandLife, "serve" | "playWith" | "isDead">;
   wallet: Pick<Wallet, "enabled" | "owns" | "buy" | "togglePlaced">;
   closet: Pick<Closet, "isUnlocked" | "wear">;
   focus: Pick<FocusTimer, "beginIntro" | "stop" | "acknowledge">;
@@ -31,7 +31,8 @@ function buy(d: IslandCallDeps, id: string): void {
   };
   switch (shopItem(id)?.section) {
     case "food":
-      if (!wallet.buy(id)) return;
+      // A cat who is gone cannot eat it: no coins for a meal that is never served.
+      if (d.life.isDead || !wallet.buy(id)) return;
       d.play("buy");
       d.life.serve(id);
       return;
