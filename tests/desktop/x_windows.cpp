@@ -34,7 +34,7 @@ bool TestWindows::hasProperty(Window w, const char* name) {
     return false;
 }
 
-Window TestWindows::make(const Spec& s) {
+Window TestWindows::make(const Plan& s) {
     Display* d = display();
     Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), s.x, s.y, s.w, s.h, 0, 0, 0xffffff);
     if (!s.title.empty()) {

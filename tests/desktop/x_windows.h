@@ -16,7 +16,7 @@ class TestWindows {
   public:
     TestWindows();  // its own connection to $DISPLAY
 
-    struct Spec {
+    struct Plan {
         std::string title = "Window";
         int x = 100, y = 100;
         unsigned w = 400, h = 300;
@@ -24,7 +24,7 @@ class TestWindows {
         std::string type;  // "_NET_WM_WINDOW_TYPE_DOCK" and the like; empty for normal
     };
     // Maps the window and waits until the window manager has framed and listed it.
-    Window make(const Spec& spec);
+    Window make(const Plan& plan);
 
     // Asks the window manager to activate (raise and focus) the window and waits for it.
     void activate(Window w);

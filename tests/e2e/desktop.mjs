@@ -253,16 +253,16 @@ export class Fakes extends LineChild {
     super(fakes, [], desk.env);
   }
   /** A framed window of this process: {id, pid, frame: {x, y, w, h}} in physical pixels. */
-  window(spec) {
-    return this.send({ window: spec }, 15000);
+  window(plan) {
+    return this.send({ window: plan }, 15000);
   }
   /** A dock along the top edge that reserves `height` pixels of the screen. */
   dock(height) {
     return this.send({ dock: { height } }, 15000);
   }
   /** Starts a player or changes what it plays. */
-  player(spec) {
-    return this.send({ player: spec }, 5000);
+  player(plan) {
+    return this.send({ player: plan }, 5000);
   }
   /** Becomes the tray host; then "read" ({registered, title, menu}) or "click" an item. */
   tray(what, item) {

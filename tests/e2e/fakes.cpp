@@ -49,26 +49,26 @@ json frameOf(Window w) {
     return {{"x", f.x}, {"y", f.y}, {"w", f.w}, {"h", f.h}};
 }
 
-json makeWindow(const json& spec) {
-    TestWindows::Spec s;
-    s.title = spec.value("title", std::string("Window"));
-    s.x = spec.value("x", 100);
-    s.y = spec.value("y", 100);
-    s.w = spec.value("w", 400u);
-    s.h = spec.value("h", 300u);
+json makeWindow(const json& plan) {
+    TestWindows::Plan s;
+    s.title = plan.value("title", std::string("Window"));
+    s.x = plan.value("x", 100);
+    s.y = plan.value("y", 100);
+    s.w = plan.value("w", 400u);
+    s.h = plan.value("h", 300u);
     s.pid = static_cast<long>(::getpid());
     const Window w = desk().make(s);
-    if (spec.value("activate", false)) desk().activate(w);
+    if (plan.value("activate", false)) desk().activate(w);
     return {{"id", w}, {"pid", ::getpid()}, {"frame", frameOf(w)}};
 }
 
 // A dock along the bottom of the screen that reserves its height, as a desktop panel does.
-json makeDock(const json& spec) {
-    const long height = spec.value("height", 40L);
+json makeDock(const json& plan) {
+    const long height = plan.value("height", 40L);
     Display* d = desk().display();
     const long width = DisplayWidth(d, DefaultScreen(d));
     const long screenHeight = DisplayHeight(d, DefaultScreen(d));
-    TestWindows::Spec s;
+    TestWindows::Plan s;
     s.title = "Dock";
     s.x = 0;
     s.y = static_cast<int>(screenHeight - height);
@@ -87,18 +87,18 @@ json makeDock(const json& spec) {
     return {{"id", w}};
 }
 
-json player(const json& spec) {
+json player(const json& plan) {
     FakePlayer::Track track;
-    track.status = spec.value("status", std::string("Playing"));
-    track.title = spec.value("title", std::string());
-    track.artists = spec.value("artists", std::vector<std::string>{});
-    track.album = spec.value("album", std::string());
-    const std::string suffix = spec.value("suffix", std::string("player"));
+    track.status = plan.value("status", std::string("Playing"));
+    track.title = plan.value("title", std::string());
+    track.artists = plan.value("artists", std::vector<std::string>{});
+    track.album = plan.value("album", std::string());
+    const std::string suffix = plan.value("suffix", std::string("player"));
     auto& slot = players[suffix];
     if (slot) {
         slot->set(track);
     } else {
-        slot = std::make_unique<FakePlayer>(suffix, spec.value("entry", suffix), track);
+        slot = std::make_unique<FakePlayer>(suffix, plan.value("entry", suffix), track);
     }
     return nullptr;
 }

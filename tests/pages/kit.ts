@@ -1,7 +1,7 @@
 import type { Page } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
 
-// What the page specs share: the errors a page reports, its clock held still, its store, and
+// What the page tests share: the errors a page reports, its clock held still, its store, and
 // source modules loaded into it.
 
 /** Collects the page's uncaught errors and, unless told otherwise, its console errors. */

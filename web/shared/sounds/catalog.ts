@@ -87,7 +87,7 @@ export function isSoundId(value: unknown): value is SoundId {
 
 type Voice = (pitch: number, random: Random) => Float32Array;
 
-export interface SoundSpec {
+export interface SoundEntry {
   /** "app" sounds follow the interface-sound switch, "cat" sounds the other one. */
   kind: "cat" | "app";
   recording?: string;
@@ -109,7 +109,7 @@ const plain =
     make();
 
 type Row = [
-  SoundSpec["kind"],
+  SoundEntry["kind"],
   pitched: boolean,
   variants: number,
   synthGain: number,
@@ -147,17 +147,17 @@ const table: Record<SoundId, Row> = {
   page: ["app", false, 1, 0.5, unpitched(page)],
 };
 
-export const soundSpecs = Object.fromEntries(
+export const soundEntries = Object.fromEntries(
   soundIds.map((id) => {
     const [kind, pitched, variants, synthGain, voice, recording, recordedGain] = table[id];
     return [id, { kind, pitched, variants, synthGain, voice, recording, recordedGain }];
   }),
-) as Record<SoundId, SoundSpec>;
+) as Record<SoundId, SoundEntry>;
 
 /** A kitten's meow is a mew: from this pitch on, "meow" plays the mew takes. */
 export const KITTEN_MEOW_PITCH = 1.25;
 
 export function recordingFor(id: SoundId, pitch: number): Recording | undefined {
-  const name = id === "meow" && pitch >= KITTEN_MEOW_PITCH ? "cat-mew" : soundSpecs[id].recording;
+  const name = id === "meow" && pitch >= KITTEN_MEOW_PITCH ? "cat-mew" : soundEntries[id].recording;
   return recordings.find((recording) => recording.name === name);
 }

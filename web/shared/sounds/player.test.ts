@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Random } from "../synth/core";
-import { allTakes, soundSpecs } from "./catalog";
+import { allTakes, soundEntries } from "./catalog";
 import { SoundPlayer, type SoundSettings } from "./player";
 
 // A stand-in for the Web Audio objects the player touches, recording what it builds.
@@ -310,7 +310,7 @@ describe("synthesized sounds", () => {
 
   it("synthesize a growl once per pitch step and reuse it", async () => {
     const { sounds, ctx, played } = await player();
-    const voice = vi.spyOn(soundSpecs.growl, "voice");
+    const voice = vi.spyOn(soundEntries.growl, "voice");
     sounds.play("growl");
     sounds.play("growl");
     expect(voice).toHaveBeenCalledTimes(1);
@@ -329,7 +329,7 @@ describe("synthesized sounds", () => {
     [1.3, 0, 1.22],
   ])("pitch %s with draw %s synthesizes at the step %s", async (pitch, draw, step) => {
     const { sounds } = await player({ random: () => draw });
-    const voice = vi.spyOn(soundSpecs.yawn, "voice");
+    const voice = vi.spyOn(soundEntries.yawn, "voice");
     sounds.pitch = pitch;
     sounds.play("yawn");
     expect(voice.mock.calls[0]?.[0]).toBeCloseTo(step, 10);
@@ -337,7 +337,7 @@ describe("synthesized sounds", () => {
 
   it("keep at most three variants of a random effect, at pitch step 1", async () => {
     const { sounds, ctx } = await player({ random: seeded(9) });
-    const voice = vi.spyOn(soundSpecs.dig, "voice");
+    const voice = vi.spyOn(soundEntries.dig, "voice");
     sounds.pitch = 1.3;
     for (let i = 0; i < 60; i++) sounds.play("dig");
     expect(ctx.buffers).toHaveLength(3);
@@ -346,7 +346,7 @@ describe("synthesized sounds", () => {
 
   it("a click without its recording pops", async () => {
     const { sounds, ctx } = await player();
-    const pop = vi.spyOn(soundSpecs.open, "voice");
+    const pop = vi.spyOn(soundEntries.open, "voice");
     sounds.play("open");
     expect(pop).toHaveBeenCalledTimes(1);
     expect(ctx.buffers[0]?.length).toBe(Math.floor(0.1 * 44100));

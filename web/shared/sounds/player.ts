@@ -5,7 +5,7 @@ import {
   type Recording,
   recordingFor,
   type SoundId,
-  soundSpecs,
+  soundEntries,
   takeName,
 } from "./catalog";
 
@@ -119,8 +119,8 @@ export class SoundPlayer {
     const ctx = this.ctx;
     const master = this.master;
     if (!ctx || !master || !isSoundId(id)) return;
-    const spec = soundSpecs[id];
-    const enabled = spec.kind === "app" ? this.settings.appSoundOn : this.settings.soundOn;
+    const sound = soundEntries[id];
+    const enabled = sound.kind === "app" ? this.settings.appSoundOn : this.settings.soundOn;
     const volume = this.settings.soundVolume;
     if (!enabled || !(volume > SILENT_VOLUME)) return;
     this.resume();
@@ -129,16 +129,16 @@ export class SoundPlayer {
       if (this.purredAt !== null && now - this.purredAt <= PURR_GAP) return;
       this.purredAt = now;
     }
-    const pitched = spec.pitched && id !== "purr";
+    const pitched = sound.pitched && id !== "purr";
     const jitter = pitched ? 0.94 + 0.12 * this.random() : 1;
     const recording = recordingFor(id, this.pitch);
     const take = recording && this.recorded.get(this.pickTake(recording));
     try {
       if (take) {
         const rate = pitched ? Math.min(this.pitch, MAX_TAKE_RATE) * jitter : 1;
-        this.start(ctx, master, take, rate, volume * (spec.recordedGain ?? spec.synthGain));
+        this.start(ctx, master, take, rate, volume * (sound.recordedGain ?? sound.synthGain));
       } else {
-        this.start(ctx, master, this.synthesize(ctx, id, jitter), 1, volume * spec.synthGain);
+        this.start(ctx, master, this.synthesize(ctx, id, jitter), 1, volume * sound.synthGain);
       }
     } catch {
       // A context the engine has closed under us: stay silent rather than fail the caller.
@@ -174,14 +174,14 @@ export class SoundPlayer {
   }
 
   private synthesize(ctx: AudioContext, id: SoundId, jitter: number): AudioBuffer {
-    const spec = soundSpecs[id];
-    const step = spec.pitched ? Math.round(this.pitch * jitter * 50) / 50 : 1;
+    const sound = soundEntries[id];
+    const step = sound.pitched ? Math.round(this.pitch * jitter * 50) / 50 : 1;
     const variant =
-      spec.variants > 1 ? Math.min(spec.variants - 1, Math.floor(this.random() * spec.variants)) : 0;
+      sound.variants > 1 ? Math.min(sound.variants - 1, Math.floor(this.random() * sound.variants)) : 0;
     const key = `${id}-${step}-${variant}`;
     let buffer = this.synthesized.get(key);
     if (!buffer) {
-      const samples = spec.voice(step, this.random);
+      const samples = sound.voice(step, this.random);
       buffer = ctx.createBuffer(1, samples.length, SAMPLE_RATE);
       buffer.getChannelData(0).set(samples);
       this.synthesized.set(key, buffer);

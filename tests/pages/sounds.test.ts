@@ -49,9 +49,9 @@ test("every sound id sounds, and the cat's voices at every stage's pitch", async
   const errors = pageErrors(page);
   await page.goto(`${devOrigin}/dev/canvas.html`);
   const peaks = await useModule(page, "/shared/sounds/player.ts", async (m) => {
-    const { soundIds, soundSpecs } = (await import("/shared/sounds/catalog.ts" as string)) as {
+    const { soundIds, soundEntries } = (await import("/shared/sounds/catalog.ts" as string)) as {
       soundIds: string[];
-      soundSpecs: Record<string, { pitched: boolean }>;
+      soundEntries: Record<string, { pitched: boolean }>;
     };
     const Player = m.SoundPlayer as new (deps: object) => Player;
     const result: Record<string, number> = {};
@@ -66,7 +66,7 @@ test("every sound id sounds, and the cat's voices at every stage's pitch", async
       return (await files.get(url))?.slice(0) ?? null;
     };
     for (const id of soundIds) {
-      for (const pitch of soundSpecs[id]?.pitched ? [1, 1.12, 1.3] : [1]) {
+      for (const pitch of soundEntries[id]?.pitched ? [1, 1.12, 1.3] : [1]) {
         // An offline context renders what was played, so the test can hear it.
         const ctx = new OfflineAudioContext(1, 44100, 44100);
         const sounds = new Player({
