@@ -5,7 +5,7 @@ import type { Look } from "../shared/sky";
 import * as props from "../island/props";
 import { expectRgb, runCheckList, type Check, type CheckReport } from "./checks";
 import { makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
-import { roomHarness, STAGE } from "./roomHarness";
+import { asleepInBed, roomHarness, STAGE } from "./roomHarness";
 
 const DAY = new Date(2025, 6, 15, 14, 0, 0).getTime() / 1000;
 const NIGHT = new Date(2025, 6, 15, 23, 30, 0).getTime() / 1000;
@@ -55,13 +55,7 @@ async function roomChecks(): Promise<Check[]> {
   };
   const lightsOut = await stage(
     { room: "bedroom", look: { time: "night", weather: "clear" }, start: NIGHT },
-    (h) => {
-      const s = h.life.state;
-      s.isSleeping = true;
-      s.pose = "sleeping";
-      s.nightSleepUntil = NIGHT + 3600;
-      s.place = 0.135;
-    },
+    (h) => asleepInBed(h, NIGHT),
   );
   // The lights take a second to go out.
   lightsOut.h.draw(makeCanvas(STAGE.w, STAGE.h), 120);
@@ -69,11 +63,7 @@ async function roomChecks(): Promise<Check[]> {
   const dark = await stage(
     { room: "bedroom", look: { time: "night", weather: "clear" }, start: NIGHT },
     (h) => {
-      const s = h.life.state;
-      s.isSleeping = true;
-      s.pose = "sleeping";
-      s.nightSleepUntil = NIGHT + 3600;
-      s.place = 0.135;
+      asleepInBed(h, NIGHT);
       h.scene.lightsOutLevel = 1;
     },
   );

@@ -88,3 +88,12 @@ export async function roomHarness(o: HarnessOptions) {
   };
   return { ...world, life, scene, wallet, closet, acknowledged, draw };
 }
+
+/** Puts him to bed for the night, an hour from `now`, in his spot on the bed. */
+export function asleepInBed(h: Awaited<ReturnType<typeof roomHarness>>, now: number): void {
+  const s = h.life.state;
+  s.isSleeping = true;
+  s.pose = "sleeping";
+  s.nightSleepUntil = now + 3600;
+  s.place = 0.135;
+}

@@ -5,11 +5,11 @@ import type { Room } from "../shared/life/state";
 import type { Look } from "../shared/sky";
 import { roomInfo } from "../island/rooms/layout";
 import { publish } from "./publish";
-import { roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
+import { asleepInBed, roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
+import { canvas as sheetCanvas } from "./sheet";
 
 type Harness = Awaited<ReturnType<typeof roomHarness>>;
 
-const ratio = Math.max(1, Math.round(window.devicePixelRatio || 1));
 const params = new URLSearchParams(location.search);
 const only = new Set((params.get("only") ?? "rooms,states").split(","));
 const DAY = new Date(2025, 6, 15, 14, 0, 0).getTime() / 1000;
@@ -24,14 +24,7 @@ async function room(
   const harness = await roomHarness(options);
   harness.life.state.place = 0.42;
   setup?.(harness);
-  const canvas = document.createElement("canvas");
-  canvas.width = STAGE.w * ratio;
-  canvas.height = STAGE.h * ratio;
-  canvas.style.width = `${STAGE.w}px`;
-  canvas.style.height = `${STAGE.h}px`;
-  const ctx = canvas.getContext("2d");
-  if (!ctx) throw new Error("no 2D canvas");
-  ctx.scale(ratio, ratio);
+  const [canvas, ctx] = sheetCanvas(STAGE.w, STAGE.h);
   // Enough frames for the springs to settle.
   harness.draw(ctx, 90);
   scenes.push({ ctx, harness });
@@ -82,12 +75,8 @@ async function build(): Promise<void> {
         newGifts: 2,
       }),
       await room("Bedroom · night, lights out", { room: "bedroom", look: night, start: NIGHT }, (h) => {
-        const s = h.life.state;
-        s.isSleeping = true;
-        s.nightSleepUntil = NIGHT + 3600;
-        s.pose = "sleeping";
-        s.place = 0.135;
-        s.springBed = 1;
+        asleepInBed(h, NIGHT);
+        h.life.state.springBed = 1;
       }),
       await room("Living room · watching TV", { room: "living", look: day, start: DAY }, (h) => {
         h.life.state.pose = "watching";

@@ -3,7 +3,7 @@
 // on and everything bought in the bedroom.
 import type { Look } from "../shared/sky";
 import { publishBenchmark, type BenchCase } from "./benchKit";
-import { roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
+import { asleepInBed, roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
 
 type Harness = Awaited<ReturnType<typeof roomHarness>>;
 
@@ -52,11 +52,7 @@ const cases: BenchCase[] = [
     "bedroom, night, lights out, cat asleep",
     { room: "bedroom", look: { time: "night", weather: "clear" }, start: NIGHT },
     (h) => {
-      const s = h.life.state;
-      s.isSleeping = true;
-      s.pose = "sleeping";
-      s.nightSleepUntil = NIGHT + 3600;
-      s.place = 0.135;
+      asleepInBed(h, NIGHT);
       h.scene.lightsOutLevel = 1;
     },
   ),

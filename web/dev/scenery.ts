@@ -17,10 +17,10 @@ import {
   houseShelterPoint,
 } from "../island/scenery";
 import { publish } from "./publish";
+import { canvas as sheetCanvas, ratio } from "./sheet";
 
 type Paint = (ctx: CanvasRenderingContext2D, t: number) => void;
 
-const ratio = Math.max(1, Math.round(window.devicePixelRatio || 1));
 const params = new URLSearchParams(location.search);
 const month = Math.min(12, Math.max(1, Number(params.get("month")) || 7));
 // A fixed moment by default, so that every picture of the page is the same.
@@ -29,13 +29,7 @@ const newYearsEve = new Date(2025, 11, 31, 23, 30, 0).getTime() / 1000;
 const painters: { ctx: CanvasRenderingContext2D; paint: Paint; w: number; h: number; t0: number }[] = [];
 
 function canvas(w: number, h: number, paint: Paint, t0 = start): HTMLCanvasElement {
-  const c = document.createElement("canvas");
-  c.width = w * ratio;
-  c.height = h * ratio;
-  c.style.width = `${w}px`;
-  c.style.height = `${h}px`;
-  const ctx = c.getContext("2d");
-  if (!ctx) throw new Error("no 2D canvas");
+  const [c, ctx] = sheetCanvas(w, h);
   painters.push({ ctx, paint, w, h, t0 });
   return c;
 }

@@ -1,6 +1,7 @@
 // Building blocks of the development gallery's sheets.
 
-const ratio = Math.max(1, Math.round(window.devicePixelRatio || 1));
+/** Device pixels per CSS pixel, whole, so that one-pixel lines stay sharp. */
+export const ratio = Math.max(1, Math.round(window.devicePixelRatio || 1));
 
 /** A canvas of w × h CSS pixels, sharp on the screen's pixels, drawn in CSS pixels. */
 export function canvas(w: number, h: number): [HTMLCanvasElement, CanvasRenderingContext2D] {

@@ -4,7 +4,8 @@ export type Ctx = CanvasRenderingContext2D;
 export type Fill = string | CanvasGradient;
 
 const RAD = Math.PI / 180;
-const FONT = '"Segoe UI Variable Display", "Segoe UI", system-ui, sans-serif';
+/** The island's typeface for text drawn on the canvas. */
+export const FONT = '"Segoe UI Variable Display", "Segoe UI", system-ui, sans-serif';
 
 export type Radii = number | [number, number, number, number];
 

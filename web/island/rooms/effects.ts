@@ -3,7 +3,7 @@
 import { reactionLifetimes } from "../../shared/life/reactions";
 import type { Reaction, ReactionKind } from "../../shared/life/state";
 import { drawFeatherWand, drawLaserDot, drawYarn } from "../props";
-import { disc, drop, faded, heart, oval, pill, text, wrap, type Ctx } from "../props/kit";
+import { disc, drop, faded, FONT, heart, oval, pill, text, wrap, type Ctx } from "../props/kit";
 import type { CatPlacement } from "./cat";
 
 const WORD = "#F7F4F0";
@@ -28,7 +28,7 @@ function rising(
  */
 function glowingText(ctx: Ctx, word: string, x: number, y: number, size: number, glowColour: string): void {
   ctx.save();
-  ctx.font = `900 ${size}px "Segoe UI Variable Display", "Segoe UI", system-ui, sans-serif`;
+  ctx.font = `900 ${size}px ${FONT}`;
   ctx.textAlign = "center";
   ctx.textBaseline = "middle";
   ctx.lineJoin = "round";
@@ -242,7 +242,7 @@ export function drawReactions(
       else if (r.kind === "grumble") text(ctx, "💢", 0, 0, 10, "#E0453A");
       else {
         const label = r.kind === "meow" ? r.text || "meow" : r.text;
-        ctx.font = `700 8px "Segoe UI Variable Display", "Segoe UI", system-ui, sans-serif`;
+        ctx.font = `700 8px ${FONT}`;
         const bw = ctx.measureText(label).width + 10;
         pill(ctx, -bw / 2, -6.5, bw, 13, "#FFFFFF");
         text(ctx, label, 0, 0.5, 8, "#2C2622");
