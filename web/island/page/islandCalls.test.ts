@@ -57,7 +57,10 @@ describe("island calls", () => {
     ["pomodoro", "stop", ["stop"]],
     ["pomodoro", "start", []],
     ["skyEnabled", true, ["weather true"]],
-    ["skyEnabled", "yes", ["weather false"]],
+    ["skyEnabled", false, ["weather false"]],
+    ["skyEnabled", "yes", []],
+    ["skyEnabled", null, []],
+    ["skyEnabled", 0, []],
     [
       "skyPlace",
       { name: "Oslo", latitude: 59.9, longitude: 10.7 },

@@ -81,7 +81,9 @@ export function islandCalls(d: IslandCallDeps): Readonly<Record<string, IslandCa
       if (what === "stop") d.focus.stop();
     },
     skyPlace: (place) => void d.sky.setPlace(place),
-    skyEnabled: (on) => d.sky.setEnabled(on === true),
+    skyEnabled: (on) => {
+      if (typeof on === "boolean") d.sky.setEnabled(on);
+    },
   };
 }
 
