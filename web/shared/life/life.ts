@@ -62,7 +62,7 @@ import {
 import { LifeReadings, type LifePrefs } from "./readings";
 import { addReactions } from "./reactions";
 import { between, type RandomSource } from "./random";
-import { legacyPetRecordKey, petRecordKey, petRecordOf, readPetRecord, toJson } from "./record";
+import { petRecordKey, petRecordOf, storedPet, toJson } from "./record";
 import { GardenMood } from "../sky";
 import {
   clamp,
@@ -169,10 +169,7 @@ export class Life extends LifeReadings {
     const now = this.clock();
     this.state = createState(now);
     this.ctx = this.context(deps.errands ?? houseErrands);
-    const stored =
-      readPetRecord(this.store.get(petRecordKey, null)) ??
-      readPetRecord(this.store.get(legacyPetRecordKey, null));
-    loadPet(this.state, stored, now, this.prefs);
+    loadPet(this.state, storedPet(this.store), now, this.prefs);
   }
 
   get isWatched(): boolean {
