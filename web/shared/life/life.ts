@@ -284,9 +284,9 @@ export class Life extends LifeReadings {
     request(this.ctx, errand, this.clock());
   }
 
-  /** A bought food is served: he goes to eat it. */
-  serve(food: string): void {
-    serve(this.ctx, food, this.clock());
+  /** A bought food is served: he goes to eat it. True when he takes it; one meal waits at a time. */
+  serve(food: string): boolean {
+    return serve(this.ctx, food, this.clock());
   }
 
   /** Plays with an owned toy; true when the play started. */
