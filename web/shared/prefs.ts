@@ -291,7 +291,7 @@ export class Prefs {
 
   private seconds(name: SecondsPref): number {
     const value = this.raw(name);
-    if (typeof value !== "number" || !(value > 0) || !Number.isFinite(value)) return prefDefaults[name];
+    if (typeof value !== "number" || !Number.isFinite(value) || value <= 0) return prefDefaults[name];
     return Math.max(prefMinimums[name], value);
   }
 
