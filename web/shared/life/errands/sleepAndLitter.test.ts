@@ -127,12 +127,12 @@ describe("the focus nap", () => {
 });
 
 describe("waking in a room other than the one on view", () => {
-  // [how he wakes (the draw), whether he comes to the room on view]
-  it.each<[string, number, boolean]>([
-    ["happy", 0, true],
-    ["grumpy", 0.85, true],
-    ["lazy, snoozing on", 0.7, false],
-  ])("%s, by himself once rested", async (_, draw, comes) => {
+  // [how he wakes by himself once rested (the draw), still asleep at first, seconds within which he comes]
+  it.each<[string, number, boolean, number]>([
+    ["happy", 0, false, 10],
+    ["grumpy", 0.85, false, 10],
+    ["lazy, after his snooze", 0.7, true, 100],
+  ])("%s, he comes to the room on view", async (_, draw, snoozes, within) => {
     const { life, until, random } = await houseCat({
       room: "bedroom",
       viewRoom: "kitchen",
@@ -142,25 +142,8 @@ describe("waking in a room other than the one on view", () => {
     });
     random.next(draw);
     until(() => life.lastWake !== null, 2);
-    if (!comes) {
-      expect([life.isSleeping, life.state.arrivalDue]).toEqual([true, null]);
-      return;
-    }
-    until(() => life.isHere, 10);
-    expect([life.room, life.isSleeping]).toEqual(["kitchen", false]);
-  });
-
-  it("after a snooze he comes too", async () => {
-    const { life, until, random } = await houseCat({
-      room: "bedroom",
-      viewRoom: "kitchen",
-      isSleeping: true,
-      pose: "sleeping",
-      energy: 95,
-    });
-    random.next(0.7);
-    until(() => life.lastWake !== null, 2);
-    until(() => life.isHere, 100);
+    expect(life.isSleeping).toBe(snoozes);
+    until(() => life.isHere, within);
     expect([life.room, life.isSleeping]).toEqual(["kitchen", false]);
   });
 });
