@@ -96,6 +96,21 @@ test("an island call buys from the shop, the Host's store keeps it, and the page
   expect(errors).toEqual([]);
 });
 
+test("two quick buys of food pay for the one meal he takes", async ({ page }) => {
+  const errors = await openInHost(page, {
+    onboardedV1: true,
+    greetedOnce: true,
+    pomodoroAndCoins: true,
+    "wallet.v1": { coins: 30, owned: [], stored: [], cared: {} },
+  });
+  await islandCall(page, "buy", "salmon");
+  await islandCall(page, "buy", "salmon");
+  await page.clock.runFor(300);
+  // One salmon, and the day's coin for feeding him.
+  expect((await hostStore(page))["wallet.v1"]).toMatchObject({ coins: 30 - 10 + 2 });
+  expect(errors).toEqual([]);
+});
+
 test("the closet counts time together while the user is at the computer", async ({ page }) => {
   const errors = await openInHost(page, { onboardedV1: true, greetedOnce: true, togetherSeconds: 100 });
   await page.clock.runFor(10_500);

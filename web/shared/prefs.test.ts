@@ -19,8 +19,18 @@ describe("getters validate by kind", () => {
     ["statDrain", "30", 1800],
     ["statDrain", 0, 1800],
     ["statDrain", nan, 1800],
-    ["statDrain", 0.5, 0.5],
+    ["statDrain", 0.5, 10],
+    ["statDrain", 5e-324, 10],
+    ["statDrain", 10, 10],
     ["statDrain", 1e9, 1e9],
+    ["statDrain", Infinity, 1800],
+    ["beatLength", 1e-300, 1],
+    ["kittenLength", 30, 60],
+    ["openIdle", 0.2, 1],
+    ["peekIdle", 0.2, 1],
+    ["focusLength", 1, 60],
+    ["breakLength", 59.9, 60],
+    ["longBreakLength", 1e-9, 60],
     ["openIdle", true, 5],
     ["kittenLength", null, 172800],
     ["soundOn", "yes", true],
@@ -98,7 +108,7 @@ describe("setters", () => {
       beatLengthSeconds: 9,
       statDrainSeconds: 9,
       kittenLengthSeconds: 9,
-      pomodoroFocusSeconds: 9,
+      pomodoroFocusSeconds: 90,
     };
     const { prefs, ready } = localPrefs(stored);
     await ready;
@@ -108,7 +118,7 @@ describe("setters", () => {
     expect([prefs.openIdle, prefs.peekIdle, prefs.beatLength, prefs.statDrain, prefs.kittenLength]).toEqual([
       5, 60, 10, 1800, 172800,
     ]);
-    expect(prefs.focusLength).toBe(9);
+    expect(prefs.focusLength).toBe(90);
     expect(calls).toBe(1);
   });
 });

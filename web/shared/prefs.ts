@@ -66,6 +66,23 @@ export const prefDefaults = {
   screen: "",
 };
 
+/**
+ * The shortest timings that make sense, as the settings window writes them. A smaller stored
+ * value reads as this, so that no rate divided by it runs away.
+ */
+export const prefMinimums = {
+  openIdle: 1,
+  peekIdle: 1,
+  beatLength: 1,
+  statDrain: 10,
+  kittenLength: 60,
+  focusLength: 60,
+  breakLength: 60,
+  longBreakLength: 60,
+} as const;
+
+type SecondsPref = keyof typeof prefMinimums;
+
 /** Timings that "Restore defaults" gives back to their defaults. */
 const timingKeys = [
   prefKeys.openIdle,
@@ -272,9 +289,10 @@ export class Prefs {
     return this.store.get(prefKeys[name], undefined);
   }
 
-  private seconds(name: PrefName & keyof typeof prefDefaults): number {
+  private seconds(name: SecondsPref): number {
     const value = this.raw(name);
-    return typeof value === "number" && value > 0 ? value : (prefDefaults[name] as number);
+    if (typeof value !== "number" || !Number.isFinite(value) || value <= 0) return prefDefaults[name];
+    return Math.max(prefMinimums[name], value);
   }
 
   private flag(name: PrefName & keyof typeof prefDefaults): boolean {

@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { storeWith } from "../../shared/wallet/testing";
 import { Wallet, walletKey, walletSwitchKey } from "../../shared/wallet/wallet";
-import { islandCalls, onIslandCall } from "./islandCalls";
+import { houseCat } from "../../shared/life/testing";
+import type { LifeState } from "../../shared/life/state";
+import { islandCalls, onIslandCall, type IslandCallDeps } from "./islandCalls";
 
 /** A real wallet holding the coins, with the rug (placed) and the yarn ball. */
 async function shopWallet(coins: number, enabled: boolean) {
@@ -11,17 +13,23 @@ async function shopWallet(coins: number, enabled: boolean) {
   return wallet;
 }
 
-async function world(coins = 100, enabled = true, isDead = false) {
+type CallLife = IslandCallDeps["life"];
+/** When the house cats of these tests are born. */
+const T = 1_700_000_000;
+
+/** A cat that writes down what he is given and takes every meal, unless he is dead. */
+const listeningLife = (done: string[], isDead: boolean): CallLife => ({
+  serve: (id) => !isDead && done.push(`serve ${id}`) > 0,
+  playWith: (id) => done.push(`play ${id}`) > 0,
+});
+
+async function world(coins = 100, enabled = true, isDead = false, cat?: CallLife) {
   const done: string[] = [];
   const wallet = await shopWallet(coins, enabled);
   const stored = new Map<string, unknown>();
   const table = islandCalls({
     publishStatus: () => done.push("status"),
-    life: {
-      isDead,
-      serve: (id) => void done.push(`serve ${id}`),
-      playWith: (id) => done.push(`play ${id}`) > 0,
-    },
+    life: cat ?? listeningLife(done, isDead),
     wallet,
     closet: { isUnlocked: (id) => id === "bowtie", wear: (id) => void done.push(`wear ${id}`) },
     focus: {
@@ -57,7 +65,10 @@ describe("island calls", () => {
     ["pomodoro", "stop", ["stop"]],
     ["pomodoro", "start", []],
     ["skyEnabled", true, ["weather true"]],
-    ["skyEnabled", "yes", ["weather false"]],
+    ["skyEnabled", false, ["weather false"]],
+    ["skyEnabled", "yes", []],
+    ["skyEnabled", null, []],
+    ["skyEnabled", 0, []],
     [
       "skyPlace",
       { name: "Oslo", latitude: 59.9, longitude: 10.7 },
@@ -84,8 +95,8 @@ describe("island calls", () => {
   });
 
   it.each<[string, number, string[], number]>([
-    ["salmon", 12, ["sound buy", "serve salmon"], 2],
-    ["treats", 3, ["sound buy", "serve treats"], 0],
+    ["salmon", 12, ["serve salmon", "sound buy"], 2],
+    ["treats", 3, ["serve treats", "sound buy"], 0],
     ["salmon", 9, [], 9],
     ["rug", 12, ["sound tap"], 12],
     ["hangingPlant", 30, ["sound buy"], 0],
@@ -107,6 +118,30 @@ describe("island calls", () => {
     w.call("buy", "salmon");
     expect(w.done).toEqual([]);
     expect(w.wallet.coins).toBe(100);
+  });
+
+  // [while, his state, coins left of 30, sounds]
+  it.each<[string, Partial<LifeState>, number, string[]]>([
+    ["he sits in view", {}, 20, ["sound buy"]],
+    ["he is in another room", { room: "care", viewRoom: "kitchen", arrivalDue: T + 3 }, 20, ["sound buy"]],
+    ["he eats his kibble", { errand: "eat", pose: "eating", actingUntil: T + 2 }, 30, []],
+    ["the night's sleep", { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3000 }, 30, []],
+  ])("food bought while %s is paid for only when he takes it", async (_, state, after, sounds) => {
+    const cat = await houseCat(state);
+    const w = await world(30, true, false, cat.life);
+    w.call("buy", "salmon");
+    expect([w.wallet.coins, w.done]).toEqual([after, sounds]);
+  });
+
+  it("two quick buys of food pay for the one meal he takes", async () => {
+    const cat = await houseCat({ room: "kitchen", viewRoom: "kitchen" });
+    const w = await world(30, true, false, cat.life);
+    w.call("buy", "salmon");
+    w.call("buy", "salmon");
+    expect([w.wallet.coins, w.done, cat.life.meal]).toEqual([20, ["sound buy"], "salmon"]);
+    cat.until(() => cat.life.meal === null);
+    w.call("buy", "treats");
+    expect([w.wallet.coins, cat.life.meal]).toEqual([17, "treats"]);
   });
 
   it("buys nothing while the wallet is off, yet an owned toy still plays", async () => {

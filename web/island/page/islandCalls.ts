@@ -10,8 +10,8 @@ export type IslandCall = (args: unknown) => void;
 
 export interface IslandCallDeps {
   publishStatus(): void;
-  life: Pick<IslandLife, "serve" | "playWith" | "isDead">;
-  wallet: Pick<Wallet, "enabled" | "owns" | "buy" | "togglePlaced">;
+  life: Pick<IslandLife, "serve" | "playWith">;
+  wallet: Pick<Wallet, "enabled" | "owns" | "canAfford" | "buy" | "togglePlaced">;
   closet: Pick<Closet, "isUnlocked" | "wear">;
   focus: Pick<FocusTimer, "beginIntro" | "stop" | "acknowledge">;
   outings: Pick<Outings, "letOut" | "callHome">;
@@ -23,7 +23,10 @@ export interface IslandCallDeps {
   emit(signal: "replayOnboarding"): void;
 }
 
-/** Food is bought and served; an owned home item is put away or back, an owned toy played with. */
+/**
+ * Food is paid for only when he takes it; an owned home item is put away or back, an owned toy
+ * played with.
+ */
 function buy(d: IslandCallDeps, id: string): void {
   const { wallet } = d;
   const bought = () => {
@@ -31,10 +34,11 @@ function buy(d: IslandCallDeps, id: string): void {
   };
   switch (shopItem(id)?.section) {
     case "food":
-      // A cat who is gone cannot eat it: no coins for a meal that is never served.
-      if (d.life.isDead || !wallet.buy(id)) return;
+      // No coins for a meal that is never eaten: asleep for the night, busy eating, a meal
+      // already waiting, or gone, he does not take it, and the buy is refused.
+      if (!wallet.enabled || !wallet.canAfford(id) || !d.life.serve(id)) return;
+      wallet.buy(id);
       d.play("buy");
-      d.life.serve(id);
       return;
     case "home":
       if (!wallet.owns(id)) return bought();
@@ -81,7 +85,9 @@ export function islandCalls(d: IslandCallDeps): Readonly<Record<string, IslandCa
       if (what === "stop") d.focus.stop();
     },
     skyPlace: (place) => void d.sky.setPlace(place),
-    skyEnabled: (on) => d.sky.setEnabled(on === true),
+    skyEnabled: (on) => {
+      if (typeof on === "boolean") d.sky.setEnabled(on);
+    },
   };
 }
 

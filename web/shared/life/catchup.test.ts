@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { nightKey } from "./behaviours/sleep";
 import { bedSpot } from "./state";
 import { lifeWorld, petKey } from "./testing";
 
@@ -100,7 +101,64 @@ describe("the catch-up over the time away", () => {
   });
 });
 
+describe("a record saved with the clock ahead", () => {
+  // Saved a day ahead, asleep for the night, a litter visit due; the clock is now right.
+  const ahead = T + day;
+  const saved = record({
+    savedAt: ahead,
+    birth: ahead - 600,
+    isSleeping: true,
+    nightSleepUntil: ahead + 3000,
+    sleptNight: nightKey(ahead),
+    poopDue: ahead + 200,
+  });
+
+  it("brings its times back within their reach from now", async () => {
+    const life = await loaded(saved);
+    const s = life.state;
+    // The longest night's sleep, a litter visit as after a meal now, a cat born no later than now.
+    expect([s.nightSleepUntil, s.poopDue, s.birth, s.sleptNight]).toEqual([
+      T + 70 * 60,
+      T + 216,
+      T,
+      nightKey(T),
+    ]);
+    expect([life.isSleeping, life.isNightSleeping]).toEqual([true, true]);
+  });
+
+  it("awake, he keeps no night ahead of him, and the litter box comes round again", async () => {
+    const life = await loaded({ ...saved, isSleeping: false, nightSleepUntil: null });
+    expect([life.isSleeping, life.state.sleptNight, life.state.poopDue]).toEqual([false, null, T + 216]);
+  });
+
+  it("a minute ahead, times already within reach stay as they are", async () => {
+    const life = await loaded(
+      record({
+        savedAt: T + 60,
+        isSleeping: true,
+        nightSleepUntil: T + 600,
+        sleptNight: nightKey(T),
+        poopDue: T + 100,
+        birth: T - day,
+      }),
+    );
+    const s = life.state;
+    expect([s.nightSleepUntil, s.sleptNight, s.poopDue, s.birth]).toEqual([
+      T + 600,
+      nightKey(T),
+      T + 100,
+      T - day,
+    ]);
+  });
+});
+
 describe("reading the pet record", () => {
+  it("a damaged current record does not bring back the earlier version's cat", async () => {
+    const world = await lifeWorld({ "zibbo.pet.v1": record({ hunger: 12 }), [petKey]: { hunger: "12" } }, T);
+    const life = world.make();
+    expect([life.hunger, life.birth]).toEqual([40, T]);
+  });
+
   it("falls back to the earlier version's record, and prefers the current one", async () => {
     const legacy = await lifeWorld({ "zibbo.pet.v1": record({ hunger: 12 }) }, T);
     expect(legacy.make().hunger).toBe(12);

@@ -67,6 +67,17 @@ describe("the stat tick", () => {
     expect({ hunger: life.hunger, energy: life.energy }).toEqual(before);
   });
 
+  it("a stored drain too small to divide by keeps his needs numbers, and the same cat comes back", async () => {
+    const { life, time, saved, make } = await running({ statDrainSeconds: 5e-324 });
+    life.statTick(); // no time has passed since the start
+    time.advance(20);
+    const needs = [life.hunger, life.happiness, life.energy, life.health];
+    expect(needs.every(Number.isFinite)).toBe(true);
+    expect(saved()).toMatchObject({ hunger: life.hunger, birth: T });
+    time.advance(100);
+    expect(make().birth).toBe(T);
+  });
+
   it("resting heals him while awake", async () => {
     const { life, time } = await running();
     life.state.health = 50;

@@ -62,7 +62,7 @@ import {
 import { LifeReadings, type LifePrefs } from "./readings";
 import { addReactions } from "./reactions";
 import { between, type RandomSource } from "./random";
-import { legacyPetRecordKey, petRecordKey, petRecordOf, readPetRecord, toJson } from "./record";
+import { petRecordKey, petRecordOf, storedPet, toJson } from "./record";
 import { GardenMood } from "../sky";
 import {
   clamp,
@@ -169,10 +169,7 @@ export class Life extends LifeReadings {
     const now = this.clock();
     this.state = createState(now);
     this.ctx = this.context(deps.errands ?? houseErrands);
-    const stored =
-      readPetRecord(this.store.get(petRecordKey, null)) ??
-      readPetRecord(this.store.get(legacyPetRecordKey, null));
-    loadPet(this.state, stored, now, this.prefs);
+    loadPet(this.state, storedPet(this.store), now, this.prefs);
   }
 
   get isWatched(): boolean {
@@ -287,9 +284,9 @@ export class Life extends LifeReadings {
     request(this.ctx, errand, this.clock());
   }
 
-  /** A bought food is served: he goes to eat it. */
-  serve(food: string): void {
-    serve(this.ctx, food, this.clock());
+  /** A bought food is served: he goes to eat it. True when he takes it; one meal waits at a time. */
+  serve(food: string): boolean {
+    return serve(this.ctx, food, this.clock());
   }
 
   /** Plays with an owned toy; true when the play started. */

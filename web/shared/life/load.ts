@@ -1,6 +1,7 @@
 import { stageAt } from "./ageing";
+import { longestNight, nightKey } from "./behaviours/sleep";
 import { catchUp } from "./catchup";
-import { addPoop, faceOf, moodOf, needOf, unitRate } from "./needs";
+import { addPoop, faceOf, litterDelay, moodOf, needOf, unitRate } from "./needs";
 import type { StoredPet } from "./record";
 import { bedSpot, type LifeState } from "./state";
 
@@ -10,15 +11,16 @@ import { bedSpot, type LifeState } from "./state";
  */
 export function loadPet(
   s: LifeState,
-  record: StoredPet | null,
+  stored: StoredPet | null,
   now: number,
   prefs: { statDrain: number; kittenLength: number },
 ): void {
-  if (!record) {
+  if (!stored) {
     s.stage = stageAt(now - s.birth, prefs.kittenLength);
     s.lastFace = faceOf(s, s.need);
     return;
   }
+  const record = withinReach(stored, now, prefs.statDrain);
   s.hunger = record.hunger;
   s.happiness = record.happiness;
   s.energy = record.energy;
@@ -60,4 +62,24 @@ export function loadPet(
   s.alertedNeed = s.need;
   s.lastAlert = now;
   s.lastFace = faceOf(s, s.need);
+}
+
+/**
+ * A record saved while the clock ran ahead holds times that nothing could have set from now:
+ * each comes back within its reach, or he would sleep, and wait for the litter box, for a day.
+ */
+function withinReach(r: StoredPet, now: number, statDrain: number): StoredPet {
+  if (r.savedAt === null || r.savedAt <= now) return r;
+  const thisNight = nightKey(now);
+  const nightSleepUntil = r.nightSleepUntil === null ? null : Math.min(r.nightSleepUntil, now + longestNight);
+  const sleepsOn = r.isSleeping && nightSleepUntil !== null && nightSleepUntil > now;
+  const nightAhead = r.sleptNight !== null && r.sleptNight > thisNight;
+  return {
+    ...r,
+    birth: r.birth === null ? null : Math.min(r.birth, now),
+    poopDue: r.poopDue === null ? null : Math.min(r.poopDue, now + litterDelay(statDrain)),
+    nightSleepUntil,
+    // A night still to come: the one he sleeps through now if he does, else none yet.
+    sleptNight: nightAhead ? (sleepsOn ? thisNight : null) : r.sleptNight,
+  };
 }

@@ -1,4 +1,4 @@
-import type { JsonValue } from "../store";
+import type { JsonValue, StoreClient } from "../store";
 import { maxPoops } from "./needs";
 import { ballHome, clamp, createState, type LifeState } from "./state";
 
@@ -65,6 +65,15 @@ export function readPetRecord(value: unknown): StoredPet | null {
     nightSleepUntil: finite(r.nightSleepUntil),
     sleptNight: finite(r.sleptNight),
   };
+}
+
+/**
+ * The stored cat. The earlier version's record is read only when there is no current one: a
+ * damaged current record is a cat that is gone, not a reason to bring back an older one.
+ */
+export function storedPet(store: Pick<StoreClient, "get">): StoredPet | null {
+  const current = store.get(petRecordKey, null);
+  return readPetRecord(current !== null ? current : store.get(legacyPetRecordKey, null));
 }
 
 export function petRecordOf(s: LifeState, savedAt: number): PetRecord {

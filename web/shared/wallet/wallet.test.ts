@@ -178,6 +178,11 @@ describe("a stored record read back", () => {
       { coins: 0, owned: ["rug", "yarn"], stored: ["rug"], cared: {} },
     ],
     [
+      "home items put away that are not owned",
+      '{"wallet.v1":{"owned":["rug"],"stored":["rug","portrait","cushion"]}}',
+      { coins: 0, owned: ["rug"], stored: ["rug"], cared: {} },
+    ],
+    [
       "care days of unknown kinds or not text",
       '{"wallet.v1":{"cared":{"feed":"2025-3-7","fly":"2025-3-7","play":5,"__proto__":"x"}}}',
       { coins: 0, owned: [], stored: [], cared: { feed: "2025-3-7" } },

@@ -61,7 +61,8 @@ export class Wallet implements CareWallet {
     const record = isRecord(raw) ? raw : {};
     this.coins = count(field(record, "coins"));
     this.owned = idSet(field(record, "owned"), isKept);
-    this.stored = idSet(field(record, "stored"), isHomeItem);
+    // Only what he owns can be put away.
+    this.stored = idSet(field(record, "stored"), (id): id is string => isHomeItem(id) && this.owned.has(id));
     this.cared = new Map();
     const cared = field(record, "cared");
     if (isRecord(cared)) {

@@ -23,6 +23,11 @@ export function nightKey(time: number): number {
   return day.getTime() / 1000;
 }
 
+/** A night's sleep lasts between these many minutes. */
+const nightMinutes = [50, 70] as const;
+/** The furthest ahead a night's sleep can end. */
+export const longestNight = 60 * nightMinutes[1];
+
 export function isNightSleeping(s: LifeState): boolean {
   return s.isSleeping && s.nightSleepUntil !== null;
 }
@@ -56,30 +61,25 @@ export function settleInBed(ctx: LifeContext, now: number): void {
 export function beginNightSleep(ctx: LifeContext, now: number): void {
   const s = ctx.state;
   s.sleptNight = nightKey(now);
-  s.nightSleepUntil = now + 60 * between(ctx.random, 50, 70);
+  s.nightSleepUntil = now + 60 * between(ctx.random, ...nightMinutes);
   s.nightTaps = [];
   ctx.save();
 }
 
-/** Morning: he gets up happy and comes to the room the user is looking at. */
-function endNightSleep(ctx: LifeContext, now: number): void {
-  wakeHappy(ctx, now);
-  comeToView(ctx, now);
-}
-
-/** Up from his bed in a room the user is not looking at, he comes to the one on view. */
+/** Up in a room the user is not looking at, he comes to the one on view. */
 function comeToView(ctx: LifeContext, now: number): void {
   const s = ctx.state;
   if (!s.isOut && s.room !== s.viewRoom && s.errand !== "sulk")
     s.arrivalDue = now + between(ctx.random, 4, 8);
 }
 
-/** Awake with a stretch. */
+/** Awake with a stretch, and on his way to the room on view. */
 export function wakeHappy(ctx: LifeContext, now: number): void {
   const s = ctx.state;
   wakeSilently(s);
   s.lastWake = { mood: "happy", at: now };
   stretch(ctx, now);
+  comeToView(ctx, now);
 }
 
 /** Runs each stat tick while he sleeps, after the drain. */
@@ -89,7 +89,8 @@ export function sleepRules(ctx: LifeContext, now: number): void {
     beginNightSleep(ctx, now);
   }
   if (s.nightSleepUntil !== null) {
-    if (now >= s.nightSleepUntil) endNightSleep(ctx, now);
+    // Morning: he gets up happy.
+    if (now >= s.nightSleepUntil) wakeHappy(ctx, now);
     return;
   }
   if (s.focusNap || s.energy < 90) return;
@@ -128,6 +129,8 @@ export function wake(ctx: LifeContext, byUser: boolean, now: number): WakeMood |
       wakeSilently(s);
       wakeUpset(ctx, mood, now);
   }
+  // Unless he storms off to sulk, he comes back to the room the user is looking at.
+  if (mood !== "lazy") comeToView(ctx, now);
   return mood;
 }
 
@@ -187,13 +190,25 @@ export function endFocusNap(ctx: LifeContext, now: number): void {
   const s = ctx.state;
   if (!s.focusNap) return;
   s.focusNap = false;
-  if (!s.isSleeping || s.nightSleepUntil !== null || s.isDead) return;
+  if (s.isDead) return;
+  if (!s.isSleeping) {
+    // Not yet in bed for the round: he need not go now, and turns back if he is elsewhere.
+    if (s.queuedErrand === "sleep") s.queuedErrand = null;
+    if (s.errand === "sleep" && !s.isOut) {
+      s.errand = null;
+      s.actingUntil = null;
+      s.isStepping = false;
+      sitFor(s, now, 2.4);
+      comeToView(ctx, now);
+    }
+    return;
+  }
+  if (s.nightSleepUntil !== null) return;
   if (s.isOut) {
     wakeSilently(s);
     s.lastWake = { mood: "happy", at: now };
   } else {
+    // He slept the round in his bed whatever room was on view; waking brings him back.
     wakeHappy(ctx, now);
-    // He slept the round in his bed whatever room was on view; nothing else would bring him back.
-    comeToView(ctx, now);
   }
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { houseCat, petKey } from "../testing";
-import type { Errand } from "../state";
+import type { Errand, LifeState } from "../state";
 
 const T = 1_700_000_000;
 const clickable: Errand[] = [
@@ -190,8 +190,61 @@ describe("shop meals", () => {
 
   it.each(["rug", "yarn", "nothing"])("%s is not a meal and is not served", async (item) => {
     const { life } = await houseCat();
-    life.serve(item);
+    expect(life.serve(item)).toBe(false);
     expect([life.meal, life.currentErrand]).toEqual([null, null]);
+  });
+
+  // [while, his state, taken, the meal, his errand, the one queued]
+  it.each<[string, Partial<LifeState>, boolean, string | null, Errand | null, Errand | null]>([
+    ["he sits in view", {}, true, "salmon", "eat", null],
+    [
+      "he is in another room",
+      { room: "care", viewRoom: "kitchen", arrivalDue: T + 3 },
+      true,
+      "salmon",
+      null,
+      "eat",
+    ],
+    ["he walks to his kibble", { errand: "eat", pose: "walking" }, true, "salmon", "eat", null],
+    ["he eats his kibble", { errand: "eat", pose: "eating", actingUntil: T + 2 }, false, null, "eat", null],
+    [
+      "the night's sleep",
+      { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3000 },
+      false,
+      null,
+      null,
+      null,
+    ],
+    ["he is dead", { isDead: true, pose: "dead" }, false, null, null, null],
+  ])("served while %s", async (_, state, taken, meal, errand, queued) => {
+    const { life } = await houseCat(state);
+    expect(life.serve("salmon")).toBe(taken);
+    expect([life.meal, life.currentErrand, life.queuedErrand]).toEqual([meal, errand, queued]);
+  });
+
+  it("one meal at a time: a second is not taken, and the first is the one he eats", async () => {
+    const { life, until } = await houseCat({ room: "kitchen", viewRoom: "kitchen", hunger: 90 });
+    expect(life.serve("salmon")).toBe(true);
+    expect(life.serve("treats")).toBe(false);
+    until(() => life.pose === "eating");
+    expect(life.serve("treats")).toBe(false);
+    expect(life.meal).toBe("salmon");
+    until(() => life.currentErrand === null);
+    expect(life.hunger).toBeCloseTo(10, 6);
+    expect(life.serve("treats")).toBe(true);
+  });
+
+  it("a meal he was called away from waits in his bowl: a new one is not taken, he is sent to it", async () => {
+    const { life, until } = await houseCat({ room: "kitchen", viewRoom: "kitchen", hunger: 90 });
+    life.serve("salmon");
+    life.request("scratch");
+    expect([life.meal, life.currentErrand]).toEqual(["salmon", "scratch"]);
+    until(() => life.currentErrand === null);
+    expect(life.serve("treats")).toBe(false);
+    expect([life.meal, life.currentErrand]).toEqual(["salmon", "eat"]);
+    until(() => life.currentErrand === null);
+    expect(life.meal).toBeNull();
+    expect(life.hunger).toBeCloseTo(10, 6);
   });
 
   it("served while he is in another room, it waits for him", async () => {

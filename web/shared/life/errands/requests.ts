@@ -41,19 +41,23 @@ export function dropErrand(s: LifeState): void {
   s.inHouse = false;
 }
 
-/** The user asks for an errand. Away, it waits for his arrival; busy with his own, it is ignored. */
-export function request(ctx: LifeContext, errand: Errand, now: number): void {
+/**
+ * The user asks for an errand. Away, it waits for his arrival; busy with his own, it is ignored.
+ * True when it was started or queued.
+ */
+export function request(ctx: LifeContext, errand: Errand, now: number): boolean {
   const s = ctx.state;
-  if (s.isDead || isNightSleeping(s)) return;
+  if (s.isDead || isNightSleeping(s)) return false;
   const care = careKinds[errand];
   if (care) ctx.earnForCare(care);
   if (!isHere(s)) {
     s.queuedErrand = errand;
     if (s.arrivalDue !== null) s.arrivalDue = Math.min(s.arrivalDue, now + hurry);
-    return;
+    return true;
   }
-  if (ownPoses.has(s.pose)) return;
+  if (ownPoses.has(s.pose)) return false;
   startErrand(ctx, errand, now);
+  return true;
 }
 
 /** Sends him on an errand at once: he walks to its room and place from wherever he is. */
@@ -77,12 +81,21 @@ export function startErrand(ctx: LifeContext, errand: Errand, now: number): void
   s.pose = "walking";
 }
 
-/** A bought food: he goes to eat it as he would his kibble. */
-export function serve(ctx: LifeContext, food: string, now: number): void {
+/**
+ * A bought food: he goes to eat it as he would his kibble. True when he takes it (the meal
+ * started or queued); the shop charges only then. One meal waits at a time.
+ */
+export function serve(ctx: LifeContext, food: string, now: number): boolean {
   const s = ctx.state;
-  if (s.isDead || !ctx.goods(food)?.meal) return;
+  if (s.isDead || !ctx.goods(food)?.meal) return false;
+  if (s.meal !== null) {
+    // Called away from it, he left it in his bowl: he is sent back to that one.
+    if (s.errand !== "eat" && s.queuedErrand !== "eat") request(ctx, "eat", now);
+    return false;
+  }
+  if (!request(ctx, "eat", now)) return false;
   s.meal = food;
-  request(ctx, "eat", now);
+  return true;
 }
 
 /** The user empties the litter box; he comes to look, and finds it fresh. */

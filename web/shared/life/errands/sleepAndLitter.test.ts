@@ -90,11 +90,60 @@ describe("the focus nap", () => {
     expect(life.room).toBe("kitchen");
   });
 
+  it("ended while he walks to bed in another room, he turns back to the room on view", async () => {
+    const { life, until } = await houseCat({ room: "living", viewRoom: "living" });
+    life.beginFocusNap();
+    until(() => life.room === "bedroom");
+    expect(life.statusLabel).toBe("off to bed");
+    life.endFocusNap();
+    until(() => life.isHere, 30);
+    expect([life.room, life.isSleeping, life.currentErrand]).toEqual(["living", false, null]);
+  });
+
+  it("ended before he leaves the room on view, he stays in it", async () => {
+    const { life, time } = await houseCat({ room: "living", viewRoom: "living" });
+    life.beginFocusNap();
+    time.advance(0.5);
+    life.endFocusNap();
+    time.advance(30);
+    expect([life.room, life.isHere, life.isSleeping]).toEqual(["living", true, false]);
+  });
+
+  it("ended while he waits to come to the room on view, bed is no longer what he comes for", async () => {
+    const { life, time } = await houseCat({ room: "care", viewRoom: "kitchen", arrivalDue: T + 3 });
+    life.beginFocusNap();
+    life.endFocusNap();
+    time.advance(3.1);
+    expect([life.room, life.currentErrand]).toEqual(["kitchen", null]);
+  });
+
   it("started while he is in another room, he comes to the room on view first and goes from there", async () => {
     const { life, time } = await houseCat({ room: "care", viewRoom: "kitchen", arrivalDue: T + 3 });
     life.beginFocusNap();
     expect(life.queuedErrand).toBe("sleep");
     time.advance(1.3);
     expect([life.room, life.currentErrand]).toEqual(["kitchen", "sleep"]);
+  });
+});
+
+describe("waking in a room other than the one on view", () => {
+  // [how he wakes by himself once rested (the draw), still asleep at first, seconds within which he comes]
+  it.each<[string, number, boolean, number]>([
+    ["happy", 0, false, 10],
+    ["grumpy", 0.85, false, 10],
+    ["lazy, after his snooze", 0.7, true, 100],
+  ])("%s, he comes to the room on view", async (_, draw, snoozes, within) => {
+    const { life, until, random } = await houseCat({
+      room: "bedroom",
+      viewRoom: "kitchen",
+      isSleeping: true,
+      pose: "sleeping",
+      energy: 95,
+    });
+    random.next(draw);
+    until(() => life.lastWake !== null, 2);
+    expect(life.isSleeping).toBe(snoozes);
+    until(() => life.isHere, within);
+    expect([life.room, life.isSleeping]).toEqual(["kitchen", false]);
   });
 });
