@@ -4,6 +4,7 @@
 import { breedIds, breeds } from "../shared/breeds";
 import {
   blur,
+  colourMatrix,
   deadFilter,
   drawFiltered,
   duskFilter,
@@ -227,7 +228,26 @@ const purityChecks: Check[] = [
   ],
   [
     "colours survive the round trip through the canvas",
-    () => expectRgb("fill", pixelAt(filteredSquare(blur(0), "#F28AA0"), 50, 50), rgbOf("#F28AA0"), 0),
+    () => {
+      // Through the scratch canvas and back: an identity matrix changes nothing, nor does a blur
+      // in the middle of a flat square; and the square comes back where it was drawn.
+      const fill = [...rgbOf("#F28AA0"), 255];
+      const identity = colourMatrix([1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0]);
+      const square = filteredSquare(identity, "#F28AA0");
+      const outside = [
+        pixelAt(square, 29, 50),
+        pixelAt(square, 70, 50),
+        pixelAt(square, 50, 29),
+        pixelAt(square, 50, 70),
+      ];
+      return (
+        expectRgb("fill", pixelAt(square, 50, 50), fill, 0) ??
+        expectRgb("top left", pixelAt(square, 30, 30), fill, 0) ??
+        expectRgb("bottom right", pixelAt(square, 69, 69), fill, 0) ??
+        (outside.every((p) => p[3] === 0) ? null : `outside the square: ${outside.map(show).join(" ")}`) ??
+        expectRgb("blurred middle", pixelAt(filteredSquare(blur(2), "#F28AA0"), 50, 50), fill, 0)
+      );
+    },
   ],
 ];
 

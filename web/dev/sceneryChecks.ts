@@ -11,7 +11,6 @@ import {
   drawWindowView,
   houseDoorway,
   skyColours,
-  wrap,
 } from "../island/scenery";
 import { expectRgb, type Check } from "./checks";
 import { hashPixels, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
@@ -71,6 +70,23 @@ function countPixels(
 
 const near = (p: Rgba, colour: Rgb, tolerance: number) =>
   colour.every((v, i) => Math.abs((p[i] ?? 0) - v) <= tolerance);
+
+const distanceOf = (p: Rgb, colour: Rgb) => Math.max(...colour.map((v, i) => Math.abs((p[i] ?? 0) - v)));
+
+/** The columns the white cloud of a clear day covers along row y, as [first, last], or null. */
+function cloudRun(ctx: CanvasRenderingContext2D, look: Look, y: number): [number, number] | null {
+  const { width: w, height: h } = ctx.canvas;
+  const [top, bottom] = skyColours(look);
+  const clearSky = gradientAt(top, bottom, 0, h, y);
+  const row = ctx.getImageData(0, Math.floor(y), w, 1).data;
+  let run: [number, number] | null = null;
+  for (let x = 0; x < w; x++) {
+    const p = [row[4 * x] ?? 0, row[4 * x + 1] ?? 0, row[4 * x + 2] ?? 0];
+    if (distanceOf(p, clearSky) <= 40) continue;
+    run = run ? [run[0], x] : [x, x];
+  }
+  return run;
+}
 
 const skyChecks: Check[] = [
   [
@@ -161,24 +177,59 @@ const skyChecks: Check[] = [
     },
   ],
   [
+    "a clear day's cloud drifts right at a steady pace, centred halfway, and leaves whole before it comes back",
+    () => {
+      // Sunset: the sun sits low, far from the cloud's row; a clear day has the one cloud, k = 0.
+      const [w, h] = [400, 200];
+      const look: Look = { time: "sunset", weather: "clear" };
+      const c = 0.34 * w;
+      // The middle row of its body, where it is c wide.
+      const y = 0.14 * h + 0.06 * c;
+      const period = 1 / 0.012;
+      const start = Math.ceil(T0 / period) * period;
+      const runAt = (t: number) => cloudRun(sky(look, t, w, h), look, y);
+      const centre = (run: [number, number] | null) => (run ? (run[0] + run[1] + 1) / 2 : NaN);
+      const half = runAt(start + period / 2);
+      const steps = [0, 4, 8].map((dt) => centre(runAt(start + period / 2 + dt)));
+      const [a = NaN, b = NaN, e = NaN] = steps;
+      const [d1, d2] = [b - a, e - b];
+      const [gone, entering, leaving] = [runAt(start), runAt(start + 2), runAt(start + period - 2)];
+      return problems(
+        half && Math.abs(centre(half) - w / 2) <= 1 && Math.abs(half[1] - half[0] + 1 - c) <= 2
+          ? null
+          : `halfway: ${JSON.stringify(half)}, expected ${c} wide centred on ${w / 2}`,
+        d1 > 0 && Math.abs(d1 - d2) <= 1 ? null : `drift of ${d1} then ${d2} px in 4 s`,
+        gone === null ? null : `still on view where it wraps: ${JSON.stringify(gone)}`,
+        entering && entering[0] === 0 && entering[1] < c / 2
+          ? null
+          : `coming back: ${JSON.stringify(entering)}, expected its right end at the left edge`,
+        leaving && leaving[1] === w - 1 && leaving[0] > w - c / 2
+          ? null
+          : `going: ${JSON.stringify(leaving)}, expected its left end at the right edge`,
+      );
+    },
+  ],
+  [
     "at night in a storm: five dark clouds, rain streaks and white flashes",
     () => {
       const [w, h] = [200, 120];
       const look: Look = { time: "night", weather: "storm" };
       const ctx = sky(look, T0, w, h);
       const [top, bottom] = skyColours(look);
+      // Cloud k is halfway through its drift, so centred, at (n + 0.5 − 0.37k) / (0.012 + 0.004k) s;
+      // there a dark cloud covers its row at the middle (another may lie over it, darker still).
+      const cloudColour = rgbOf("#3A4150");
       const clouds = [0, 1, 2, 3, 4].map((k) => {
-        const c = w * (0.34 + 0.06 * (k % 2));
-        const m = Math.max(20, c / 2);
-        const x = wrap(T0 * (0.012 + 0.004 * k) + 0.37 * k) * (w + 2 * m) - m;
-        const y = h * (0.14 + 0.16 * (k % 3)) + 0.06 * c;
-        if (x < 0 || x >= w) return `cloud ${k} is off the canvas at ${x}`;
-        return expectRgb(
-          `cloud ${k}`,
-          pixelAt(ctx, x, y),
-          mix(rgbOf("#3A4150"), gradientAt(top, bottom, 0, h, y), 0.92),
-          6,
-        );
+        const rate = 0.012 + 0.004 * k;
+        let n = Math.ceil(T0 * rate + 0.37 * k);
+        const half = () => (n + 0.5 - 0.37 * k) / rate;
+        while (lightningFlash(half()) > 0) n += 1;
+        const y = h * (0.14 + 0.16 * (k % 3)) + 0.06 * w * (0.34 + 0.06 * (k % 2));
+        const seen = pixelAt(sky(look, half(), w, h), w / 2, y);
+        const single = mix(cloudColour, gradientAt(top, bottom, 0, h, y), 0.92);
+        return distanceOf(seen, cloudColour) <= distanceOf(single, cloudColour) + 3
+          ? null
+          : `cloud ${k}: ${seen.slice(0, 3).join(",")} at the middle, expected ${single.map(Math.round).join(",")}`;
       });
       const rainy = sky(look, T0, w, h, true);
       const plain = ctx.getImageData(0, 0, w, h).data;

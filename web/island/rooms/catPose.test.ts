@@ -40,6 +40,39 @@ describe("paws and legs", () => {
     expect(frontPaw("sitting", 0, { ...d, grooming: true })).toEqual({ angle: -150, raise: 1 });
   });
 
+  it.each([
+    ["grooming", "sitting", true, (w: (k: number) => number) => ({ angle: -150 + 10 * w(12), raise: 1 })],
+    [
+      "scratching",
+      "scratching",
+      false,
+      (w: (k: number) => number) => ({ angle: -125 + 15 * w(9), raise: 1 }),
+    ],
+    [
+      "batting",
+      "batting",
+      false,
+      (w: (k: number) => number) => ({ angle: -60 - 50 * Math.abs(w(7)), raise: 1 }),
+    ],
+    [
+      "kneading",
+      "kneading",
+      false,
+      (w: (k: number) => number) => ({ angle: -25 + 20 * w(6), raise: 0.4 + 0.4 * w(6) }),
+    ],
+    ["digging", "digging", false, (w: (k: number) => number) => ({ angle: -40 + 35 * w(16), raise: 0.6 })],
+  ] as const)("the paw moves while %s", (_name, pose, grooming, expected) => {
+    // Times where each wave is well away from zero, on both sides of it.
+    for (const t of [0.37, 0.6, 1.9]) {
+      const want = expected((k) => Math.sin(k * t));
+      const paw = frontPaw(pose, t, { grooming, swing: 0.5, pawReach: 0.5, stretch: 1 });
+      expect([paw.angle, paw.raise], `t = ${t}`).toEqual([
+        expect.closeTo(want.angle, 9),
+        expect.closeTo(want.raise, 9),
+      ]);
+    }
+  });
+
   it("he grooms during the first 1.6 s of every 8 s while sitting still", () => {
     const s = { pose: "sitting" as const, springSit: 0.9, isStepping: false, lovedUntil: null };
     expect(isGrooming(s, 6.7)).toBe(true);

@@ -62,6 +62,32 @@ describe("the recordings under web/sounds", () => {
     expect(files.filter((name) => !known.has(name))).toEqual([]);
   });
 
+  it("with the takes their notice leaves out, are every take the catalogue names", () => {
+    const notice = readFileSync(join(folder, "NOTICE.md"), "utf8").replace(/\s+/g, " ");
+    const left = /synthesizes their sound at run time: ([^.]+)\./.exec(notice)?.[1] ?? "";
+    const missing = left.split(/, | and /).map((name) => name.trim());
+    const onDisk = files.map((name) => name.slice(0, -".wav".length));
+    expect(onDisk.filter((name) => missing.includes(name))).toEqual([]);
+    expect([...onDisk, ...missing].sort()).toEqual(allTakes().sort());
+  });
+
+  it("are nineteen takes in the catalogue", () => {
+    expect(recordings.map((r) => [r.name, r.lengths.length])).toEqual([
+      ["cat-meow", 3],
+      ["cat-mew", 5],
+      ["cat-purr", 2],
+      ["cat-trill", 2],
+      ["cat-growl", 1],
+      ["ui-tap", 1],
+      ["ui-open", 1],
+      ["ui-close", 1],
+      ["ui-wear", 1],
+      ["ui-buy", 1],
+      ["ui-toggle", 1],
+    ]);
+    expect(allTakes()).toHaveLength(19);
+  });
+
   it("include every interface click", () => {
     const clicks = allTakes().filter((name) => name.startsWith("ui-"));
     expect(clicks).toHaveLength(6);

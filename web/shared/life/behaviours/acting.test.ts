@@ -8,13 +8,13 @@ const still = { statDrainSeconds: 1e12 };
 
 describe("acting sounds", () => {
   // [pose, errand, the sound, how many in the first two seconds]
-  const cases: [string, string, string, number][] = [
+  const cases: [string, string, string | null, number][] = [
     ["eating", "eat", "sound:nom", 3],
     ["drinking", "drink", "sound:lap", 5],
     ["digging", "litter", "sound:dig", 5],
     ["scratching", "scratch", "sound:scratch", 4],
     ["playing", "play", "sound:bounce", 1],
-    ["watching", "watchTV", "", 0],
+    ["watching", "watchTV", null, 0],
   ];
 
   it.each(cases)("%s: %s", async (pose, errand, sound, count) => {
@@ -22,7 +22,8 @@ describe("acting sounds", () => {
     time.advance(0.01);
     Object.assign(life.state, { pose, errand, actingUntil: T + 10, playStartedAt: T + 0.01 });
     time.advance(1.99);
-    expect(heard.filter((h) => h === sound)).toHaveLength(count);
+    // Only the pose's own sound, and none at all for a pose that has none.
+    expect(heard.filter((h) => h.startsWith("sound:"))).toEqual(Array<string | null>(count).fill(sound));
   });
 
   it("the ball bounces 0.75 s into the play", async () => {

@@ -92,6 +92,117 @@ describe("posture targets", () => {
   });
 });
 
+describe("posture targets as the waves move", () => {
+  // Each row's targets written out from the posture table, with w(k) = sin(k t); at these
+  // times every wave term is away from zero, so a wrong rate, size or sign shows.
+  type Wave = (k: number) => number;
+  const far = 1e6;
+  const rows: [string, Partial<LifeState>, (w: Wave) => Partial<PostureTargets>, WeatherKind?, boolean?][] = [
+    ["fussing", { fussUntil: far }, (w) => ({ y: -2, tilt: 14 * w(22), squash: 0.88, tail: 20 * w(16) })],
+    ["belly up", { pose: "bellyUp" }, (w) => ({ y: 1 + 0.8 * w(4), tilt: 9 * w(2.6), tail: 12 * w(3.4) })],
+    [
+      "loved, sitting",
+      { lovedUntil: far, pose: "sitting" },
+      (w) => ({ sit: 1, y: -1.5 * Math.abs(w(9)), tilt: -8, squash: 1.04, tail: 26 + 12 * w(7) }),
+    ],
+    [
+      "napping",
+      { pose: "napping" },
+      (w) => ({ y: 6 + 1.2 * w(1.4), squash: 1 + 0.03 * w(1.4), tail: 8 + 4 * w(0.8) }),
+    ],
+    [
+      "in the night's sleep",
+      { isSleeping: true, room: "living", nightSleepUntil: far },
+      (w) => ({ y: 6 + 1.5 * w(0.8), squash: 1 + 0.04 * w(0.8), tail: 8 }),
+    ],
+    [
+      "zoomies",
+      { isZooming: true, pose: "walking" },
+      (w) => ({ y: -4 * Math.abs(w(18)), squash: 0.9 + 0.06 * w(18), tilt: 4, tail: -20 + 10 * w(18) }),
+    ],
+    [
+      "eating",
+      { pose: "eating" },
+      (w) => ({ y: 1, squash: 0.97 + 0.025 * Math.abs(w(12)), tail: 10 + 6 * w(2), dip: 1 }),
+    ],
+    [
+      "drinking",
+      { pose: "drinking" },
+      (w) => ({ y: 1, squash: 0.97 + 0.025 * Math.abs(w(18)), tail: 10 + 6 * w(2), dip: 1 }),
+    ],
+    [
+      "sniffing",
+      { pose: "sniffing" },
+      (w) => ({ y: -1, tilt: -14 + 2 * w(20), squash: 1.05, tail: 18 + 6 * w(3) }),
+    ],
+    ["licking", { pose: "licking" }, (w) => ({ sit: 1, y: 1, tilt: -6 + 4 * w(8), tail: 10 * w(1.2) })],
+    [
+      "kneading",
+      { pose: "kneading" },
+      (w) => ({ y: 0.8 * w(6), squash: 0.96 + 0.03 * w(12), tail: 24 + 6 * w(1.5), tilt: -4 }),
+    ],
+    ["hiding", { pose: "hiding" }, (w) => ({ y: 4, squash: 0.82, tilt: 3 + 1.4 * w(34), tail: -16 })],
+    ["hunting", { pose: "hunting" }, (w) => ({ y: 3.5, squash: 0.84, tilt: 2, tail: -6 + 6 * w(10) })],
+    [
+      "playing, crouching",
+      { pose: "playing", playPhase: "crouch" },
+      (w) => ({ y: 3, squash: 0.86, tilt: 6, tail: 8 + 4 * w(12) }),
+    ],
+    [
+      "playing, watching",
+      { pose: "playing", playPhase: "watch" },
+      (w) => ({ sit: 1, y: 1, squash: 1 + 0.025 * w(1.6), tail: 10 * w(0.9) }),
+    ],
+    ["up high", { pose: "lookout" }, (w) => ({ sit: 1, y: 1, tail: 10 * w(0.6) + 8 }), "clear", true],
+    ["climbing", { pose: "lookout" }, (w) => ({ tail: 18 * w(9) })],
+    [
+      "batting",
+      { pose: "batting" },
+      (w) => ({ y: 2, squash: 0.9 + 0.03 * w(16), tilt: -4, tail: 24 * w(7) }),
+    ],
+    ["scratching", { pose: "scratching" }, (w) => ({ squash: 1.04, tilt: -6, tail: 12 * w(4) })],
+    [
+      "watching",
+      { pose: "watching" },
+      (w) => ({ sit: 1, y: 1, tilt: 4 * w(0.9), squash: 1 + 0.02 * w(1.4), tail: 8 * w(0.6) }),
+    ],
+    [
+      "at the window in the storm",
+      { pose: "perched" },
+      (w) => ({ sit: 1, tilt: 2 + 7 * w(2.4), squash: 1 + 0.02 * w(1.3), tail: 14 * w(0.5), perch: 1 }),
+      "storm",
+    ],
+    [
+      "at the window",
+      { pose: "perched" },
+      (w) => ({ sit: 1, tilt: -6 + 6 * w(0.7), squash: 1 + 0.02 * w(1.3), tail: 14 * w(0.5), perch: 1 }),
+    ],
+    [
+      "sitting",
+      { pose: "sitting" },
+      (w) => ({ sit: 1, y: 1, squash: 1 + 0.025 * w(1.6), tail: 10 * w(0.7) + 3 * w(2.3) }),
+    ],
+    [
+      "walking",
+      { pose: "walking", isStepping: true },
+      (w) => ({ y: -3 * Math.abs(w(9)), squash: 1 + 0.03 * w(9), tail: -16 * w(9) }),
+    ],
+  ];
+  const times = [0.37, 0.6, 1.9, 5.3];
+
+  it.each(rows)("%s", (_, state, expected, weather = "clear", isUpHigh = false) => {
+    for (const t of times) {
+      const wave = (k: number) => Math.sin(k * t);
+      const want = Object.entries({ ...rest, ...expected(wave) }).map(([k, v]) => [k, expect.closeTo(v, 9)]);
+      const got = postureTargets(Object.assign(createState(-10), state), t, {
+        look: { time: "day", weather },
+        isUpHigh,
+      });
+      expect(got, `t = ${t}`).toEqual(Object.fromEntries(want));
+    }
+  });
+});
+
 describe("following the springs", () => {
   it("each spring follows its target as a damped spring; the first frame is 1/60 s, later ones at most 0.05 s", () => {
     const s = Object.assign(createState(0), { pose: "sitting" as const });

@@ -28,9 +28,17 @@ describe("following the room on view", () => {
   );
 
   it("looking at the room already on view changes nothing", async () => {
-    const { life } = await houseCat({ room: "kitchen", viewRoom: "kitchen" });
-    life.lookAt("kitchen");
-    expect(life.state.arrivalDue).toBeNull();
+    // On his way there with an errand queued: looking again must neither restart his trip nor drop the errand.
+    const { life } = await houseCat({
+      room: "bedroom",
+      viewRoom: "living",
+      arrivalDue: T + 2,
+      queuedErrand: "drink",
+    });
+    const before = structuredClone(life.state);
+    life.lookAt("living");
+    expect(life.state).toEqual(before);
+    expect([life.state.arrivalDue, life.queuedErrand]).toEqual([T + 2, "drink"]);
   });
 
   it.each([
