@@ -241,7 +241,7 @@ test("worn pieces are painted through the hooks, in their order and units", asyn
     const scaleOf = (ctx: CanvasRenderingContext2D) => Math.round(ctx.getTransform().a * 100) / 100;
     const head = (ctx: CanvasRenderingContext2D, S: number, name: string) =>
       log.push(`${name} S${S} x${scaleOf(ctx)}`);
-    m.painter.setWardrobe({
+    const wardrobe: import("../../web/shared/painter/index").Wardrobe = {
       head: () => ({
         drawNeck: (c, S) => head(c, S, "neck"),
         drawFace: (c, S) => head(c, S, "face"),
@@ -263,29 +263,24 @@ test("worn pieces are painted through the hooks, in their order and units", asyn
         drawFootWear: (_c, e) => log.push(`foot ${e}`),
         footColour: (fallback) => (log.push("foot colour"), fallback),
       }),
-    });
-    try {
-      const ctx = m.probes.makeCanvas(200, 200);
-      const coat = m.breeds.coatOf("orange");
-      const sections: Record<string, string[]> = {};
-      const record = (name: string, draw: () => void) => {
-        log.length = 0;
-        draw();
-        sections[name] = [...log];
-      };
-      const face = { expression: "content" as const };
-      record("standing", () =>
-        m.painter.drawCat(ctx, { coat, pose: m.painter.poses.stand, face, x: 100, y: 100, scale: 2 }),
-      );
-      record("lying", () =>
-        m.painter.drawCat(ctx, { coat, pose: m.painter.poses.lie, face, x: 100, y: 100, scale: 2 }),
-      );
-      record("head", () => m.painter.drawCatHead(ctx, coat, face, 100, 100, 120));
-      record("back", () => m.painter.drawCatBack(ctx, coat, m.painter.restingBackPose));
-      return sections;
-    } finally {
-      m.painter.setWardrobe(null);
-    }
+    };
+    const ctx = m.probes.makeCanvas(200, 200);
+    const coat = m.breeds.coatOf("orange");
+    const sections: Record<string, string[]> = {};
+    const record = (name: string, draw: () => void) => {
+      log.length = 0;
+      draw();
+      sections[name] = [...log];
+    };
+    const face = { expression: "content" as const };
+    const at = { x: 100, y: 100, scale: 2, wardrobe };
+    record("standing", () => m.painter.drawCat(ctx, { coat, pose: m.painter.poses.stand, face, ...at }));
+    record("lying", () => m.painter.drawCat(ctx, { coat, pose: m.painter.poses.lie, face, ...at }));
+    record("head", () =>
+      m.painter.drawCatHead(ctx, coat, face, 100, 100, 120, undefined, 0, 0, {}, wardrobe),
+    );
+    record("back", () => m.painter.drawCatBack(ctx, coat, m.painter.restingBackPose, {}, wardrobe));
+    return sections;
   });
   const headPieces = (S: number, x: number) => [
     `neck S${S} x${x}`,

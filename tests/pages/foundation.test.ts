@@ -1,6 +1,6 @@
-import { expect, test } from "@playwright/test";
+import { expect, test, type Page } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
-import { pageErrors, useModule } from "./kit";
+import { holdClock, pageErrors, useModule } from "./kit";
 
 test.describe("built pages", () => {
   for (const [path, heading] of [
@@ -77,4 +77,72 @@ test.describe("outside the Host, in a real browser", () => {
     expect(opened.url()).toBe("https://example.org/page");
     expect(await opened.evaluate(() => window.opener)).toBeNull();
   });
+});
+
+// A stand-in for the Host's bridge that keeps every command in session storage, so that what a
+// page sends while it goes away can still be read afterwards.
+test.describe("the settings and album pages inside a stand-in Host", () => {
+  interface HostCall {
+    command: string;
+    args: Record<string, unknown>;
+  }
+
+  async function openInHost(page: Page, path: string): Promise<string[]> {
+    const errors = pageErrors(page);
+    // The write-back's 250 ms never pass on their own.
+    await holdClock(page, new Date("2025-03-07T10:00:00"));
+    await page.addInitScript(() => {
+      const record = (command: string, args: unknown) => {
+        const calls = JSON.parse(sessionStorage.getItem("hostCalls") ?? "[]") as unknown[];
+        calls.push({ command, args: JSON.parse(JSON.stringify(args)) });
+        sessionStorage.setItem("hostCalls", JSON.stringify(calls));
+      };
+      Object.assign(window, {
+        __purrloftHost: {
+          invoke: async (command: string, args: unknown) => {
+            record(command, args);
+            return command === "load_store" ? "{}" : null;
+          },
+          listen: async () => undefined,
+        },
+      });
+    });
+    await page.goto(`${devOrigin}${path}`);
+    await expect(page.locator("#app[data-ready=true]")).toBeAttached();
+    return errors;
+  }
+
+  const patches = (page: Page) =>
+    page.evaluate(() =>
+      (JSON.parse(sessionStorage.getItem("hostCalls") ?? "[]") as HostCall[])
+        .filter((call) => call.command === "store_patch")
+        .map((call) => call.args),
+    );
+
+  const leaving: [string, (page: Page) => Promise<unknown>][] = [
+    ["the window reloads", (page) => page.reload()],
+    [
+      "the page is hidden",
+      (page) => page.evaluate(() => window.dispatchEvent(new PageTransitionEvent("pagehide"))),
+    ],
+    [
+      "the page is about to unload",
+      (page) => page.evaluate(() => window.dispatchEvent(new Event("beforeunload"))),
+    ],
+  ];
+
+  for (const path of ["/settings.html", "/album.html"]) {
+    for (const [when, leave] of leaving) {
+      test(`${path} sends a change made just before ${when}`, async ({ page }) => {
+        const errors = await openInHost(page, path);
+        await useModule(page, "/shared/prefs.ts", (m) => {
+          (m.prefs as { musicOn: boolean }).musicOn = false;
+        });
+        expect(await patches(page)).toEqual([]);
+        await leave(page);
+        expect(await patches(page)).toEqual([{ entries: { musicOn: false } }]);
+        expect(errors).toEqual([]);
+      });
+    }
+  }
 });

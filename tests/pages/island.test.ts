@@ -310,6 +310,18 @@ test.describe("the island page inside a stand-in Host", () => {
     expect((await islandBox(page)).height).toBe(32);
   });
 
+  test("going away saves him and sends the store at once, without waiting for the write-back", async ({
+    page,
+  }) => {
+    await openInHost(page, { onboardedV1: true, greetedOnce: true }, false);
+    await wait(page, 1000);
+    const before = (await sent(page, "store_patch")).length;
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent("pagehide")));
+    const patches = await sent(page, "store_patch");
+    expect(patches.length).toBe(before + 1);
+    expect(Object.keys((patches.at(-1)?.entries ?? {}) as object)).toContain("petLife.v1");
+  });
+
   test("publishes the status record every second", async ({ page }) => {
     await openInHost(page, { onboardedV1: true, greetedOnce: true }, false);
     await wait(page, 3000);

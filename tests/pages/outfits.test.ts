@@ -11,8 +11,6 @@ test("the sway turns hats and swings the bell, but never moves glasses or a rigi
     const painter = await load("/shared/painter/index.ts");
     const breeds = await load("/shared/breeds.ts");
     const probes = await load("/dev/probes.ts");
-    const draw = await load("/shared/outfits/draw/index.ts");
-    draw.installWardrobe();
     const hash = (outfit: object, sway: number) => {
       const ctx = probes.makeCanvas(120, 120);
       painter.drawCatHead(

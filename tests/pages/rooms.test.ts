@@ -1,5 +1,6 @@
 import { expect, test, type Page, type TestInfo } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
+import endpoints from "../../web/shared/sky/endpoints.json" with { type: "json" };
 import { holdClock, pageErrors, readStore } from "./kit";
 
 // The open island's house as a browser runs it outside the Host, under Playwright's clock.
@@ -61,6 +62,54 @@ function colourDistance(a: string, b: string): number {
   const channels = (hex: string) => [1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16));
   const [x, y] = [channels(a), channels(b)];
   return Math.max(...x.map((v, i) => Math.abs(v - (y[i] ?? 0))));
+}
+
+/** Two colours: a pixel lies between them when each channel does, give or take a little. */
+type Span = readonly [string, string];
+
+interface Pixels {
+  count: number;
+  /** Their bounds in the scene's device pixels. */
+  box: { x0: number; y0: number; x1: number; y1: number } | null;
+}
+
+/** The opaque pixels of the scene canvas, within `box` when given, whose colour lies in the span. */
+function pixelsBetween(page: Page, span: Span, box: Pixels["box"] = null): Promise<Pixels> {
+  return page.evaluate(
+    ([[from, to], within]) => {
+      const canvas = document.getElementById("scene") as HTMLCanvasElement;
+      const area = within ?? { x0: 0, y0: 0, x1: canvas.width - 1, y1: canvas.height - 1 };
+      const w = area.x1 - area.x0 + 1;
+      const data =
+        canvas.getContext("2d")?.getImageData(area.x0, area.y0, w, area.y1 - area.y0 + 1).data ??
+        new Uint8ClampedArray();
+      const channels = (hex: string) => [1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16));
+      const [a, b] = [channels(from), channels(to)];
+      const slack = 8;
+      const low = a.map((v, c) => Math.min(v, b[c] ?? v) - slack);
+      const high = a.map((v, c) => Math.max(v, b[c] ?? v) + slack);
+      let count = 0;
+      let found: Pixels["box"] = null;
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i + 3] !== 255) continue;
+        if ([0, 1, 2].some((c) => (data[i + c] ?? 0) < (low[c] ?? 0) || (data[i + c] ?? 0) > (high[c] ?? 0)))
+          continue;
+        count++;
+        const x = area.x0 + ((i / 4) % w);
+        const y = area.y0 + Math.floor(i / 4 / w);
+        found = found
+          ? {
+              x0: Math.min(found.x0, x),
+              y0: Math.min(found.y0, y),
+              x1: Math.max(found.x1, x),
+              y1: Math.max(found.y1, y),
+            }
+          : { x0: x, y0: y, x1: x, y1: y };
+      }
+      return { count, box: found };
+    },
+    [span, box] as const,
+  );
 }
 
 async function islandShot(page: Page, testInfo: TestInfo, name: string): Promise<void> {
@@ -184,6 +233,76 @@ test.describe("the house in the open island", () => {
     await expect(page.locator(".coin-btn")).toBeVisible();
     const stored = await readStore(page);
     expect(stored).toMatchObject({ pomodoroNudgeDone: true, pomodoroAndCoins: true });
+    expect(errors).toEqual([]);
+  });
+});
+
+test.describe("what he wears in the room", () => {
+  test.use({ deviceScaleFactor: 2 });
+  test.setTimeout(90_000);
+
+  // One seeded sequence for every draw of the page's randomness, so he does the same each run.
+  test.beforeEach(async ({ page }) => {
+    await page.addInitScript(() => {
+      let seed = 20250715;
+      Math.random = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
+    });
+  });
+
+  /** The live weather of Lisbon, answered with one weather code. */
+  async function weatherFrom(page: Page, weatherCode: number): Promise<Record<string, unknown>> {
+    await page.route(`${endpoints.forecast}/**`, (route) =>
+      route.fulfill({
+        headers: { "access-control-allow-origin": "*", "content-type": "application/json" },
+        body: JSON.stringify({ current: { weather_code: weatherCode } }),
+      }),
+    );
+    return {
+      liveWeather: true,
+      weatherPlace: { name: "Lisbon, Portugal", latitude: 38.72, longitude: -9.14 },
+    };
+  }
+
+  async function inGarden(page: Page, stored: Record<string, unknown>): Promise<string[]> {
+    const errors = await openHouse(page, { ...settled, ...stored });
+    await page.locator(".room-btn[data-room=garden]").click();
+    // Time for him to walk in, not yet for him to take shelter in his house.
+    await page.clock.runFor(4000);
+    return errors;
+  }
+
+  // The beanie's own red; nothing else in the bedroom has it.
+  const beanie: Span = ["#E36B5B", "#E36B5B"];
+  // The rain hat's brim and the raincoat's hem share this colour; the coat itself runs between two yellows.
+  const rainGearEdge: Span = ["#D9A41E", "#D9A41E"];
+  const raincoat: Span = ["#EDB52C", "#FFD95A"];
+
+  for (const [name, outfit, least] of [
+    ["bare, he shows no hat", undefined, 0],
+    ["the outfit chosen in the closet is on his head", { head: "beanie" }, 40],
+  ] as const) {
+    test(`in the bedroom, ${name}`, async ({ page }) => {
+      const errors = await openHouse(page, { ...settled, catOutfit: outfit });
+      const hat = await pixelsBetween(page, beanie);
+      if (least === 0) expect(hat.count).toBe(0);
+      else expect(hat.count).toBeGreaterThanOrEqual(least);
+      expect(errors).toEqual([]);
+    });
+  }
+
+  test("in the garden under a clear sky, no rain gear", async ({ page }) => {
+    const errors = await inGarden(page, await weatherFrom(page, 0));
+    expect((await pixelsBetween(page, rainGearEdge)).count).toBe(0);
+    expect(errors).toEqual([]);
+  });
+
+  test("in the garden in rain, the rain hat and the raincoat", async ({ page }) => {
+    const errors = await inGarden(page, await weatherFrom(page, 61));
+    const edges = await pixelsBetween(page, rainGearEdge);
+    expect(edges.count).toBeGreaterThanOrEqual(20);
+    // The coat between the hat's brim and its own hem, where a bare cat shows fur.
+    const coat = await pixelsBetween(page, raincoat, edges.box);
+    expect(coat.count).toBeGreaterThanOrEqual(40);
     expect(errors).toEqual([]);
   });
 });

@@ -1,7 +1,6 @@
 // Times the painter: the whole cat once and the head once per frame.
 import { breeds, type BreedId } from "../shared/breeds";
 import type { Outfit } from "../shared/outfits";
-import { installWardrobe } from "../shared/outfits/draw";
 import { drawCat, drawCatHead, poses } from "../shared/painter";
 import { publishBenchmark, type BenchCase } from "./benchKit";
 
@@ -61,7 +60,5 @@ const cases = [
   whole("orange", dressed),
   head("orange", 64, dressed),
 ];
-
-installWardrobe();
 
 publishBenchmark(cases);

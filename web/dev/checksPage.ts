@@ -1,6 +1,4 @@
-import { installWardrobe } from "../shared/outfits/draw";
 import { runChecks } from "./checks";
 import { publish } from "./publish";
 
-installWardrobe();
 publish(runChecks);

@@ -13,7 +13,6 @@ import {
   type Expression,
   type PoseName,
 } from "../shared/painter";
-import { installWardrobe } from "../shared/outfits/draw";
 import { outfitSheet } from "./outfitSheet";
 import { publish } from "./publish";
 import { canvas, grid } from "./sheet";
@@ -86,7 +85,6 @@ function fill(select: HTMLSelectElement, values: readonly string[], chosen: stri
 }
 
 function render(): void {
-  installWardrobe();
   const params = new URLSearchParams(location.search);
   const expressionParam = params.get("expression");
   const expression: Expression = isExpression(expressionParam) ? expressionParam : "content";

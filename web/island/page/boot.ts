@@ -1,5 +1,6 @@
 // The island page's boot: the store, Life and every island-side part, wired to each other and
 // to the Host, and then the island's launch.
+import { flushOnLeave } from "../../shared/boot";
 import { forwardErrors, hostCommands, insideHost, listenHost } from "../../shared/bridge";
 import { Life } from "../../shared/life/life";
 import { media } from "../../shared/media";
@@ -151,12 +152,7 @@ export async function bootIsland(): Promise<void> {
     void hostCommands.showAlbum();
   });
 
-  const saveAll = () => {
-    life.save();
-    void store.flush();
-  };
-  window.addEventListener("beforeunload", saveAll);
-  window.addEventListener("pagehide", saveAll);
+  flushOnLeave(window, store, () => life.save());
   document.addEventListener("pointerdown", () => sounds.resume(), { capture: true });
 
   island.launch(boot?.autostarted === true);

@@ -1,5 +1,5 @@
 // The outfits: the catalogue of pieces, the outfit record, its operations and the closet schedule.
-// The drawing of the pieces is in ./draw, installed into the cat painter with `installWardrobe`.
+// The drawing of the pieces is in ./draw; the cat painter wears it.
 export {
   baseOf,
   groupOf,

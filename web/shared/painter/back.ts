@@ -1,10 +1,11 @@
 // The whole cat sitting with its back to the viewer, in body units.
 import { buildOffset, figureTailWidth, hexToRgba, lyingFootColour, tailColors, type Coat } from "../coat";
+import { outfitWardrobe } from "../outfits/draw/wardrobe";
 import { degrees, fillOval, hGradient, ovalPath, pillPath, placeBox, stroke, type Ctx } from "./draw";
 import { furGradient } from "./body";
 import { paintHead } from "./head";
 import type { BackPose, Outfit } from "./types";
-import { bodyWear } from "./wear";
+import type { Wardrobe } from "./wear";
 
 function backMarkings(ctx: Ctx, coat: Coat, w: number, h: number): void {
   const p = coat.pattern;
@@ -37,9 +38,15 @@ function backMarkings(ctx: Ctx, coat: Coat, w: number, h: number): void {
 }
 
 /** The cat seen from behind, as it watches the television or sits on the desktop. */
-export function drawCatBack(ctx: Ctx, coat: Coat, pose: BackPose, outfit: Outfit = {}): void {
+export function drawCatBack(
+  ctx: Ctx,
+  coat: Coat,
+  pose: BackPose,
+  outfit: Outfit = {},
+  wardrobe: Wardrobe = outfitWardrobe,
+): void {
   const b = buildOffset(coat);
-  const wear = bodyWear(outfit);
+  const wear = wardrobe.body(outfit);
   const [base, tip] = tailColors(coat);
 
   ctx.beginPath();
@@ -107,6 +114,6 @@ export function drawCatBack(ctx: Ctx, coat: Coat, pose: BackPose, outfit: Outfit
   ctx.translate(0, -15);
   ctx.scale(pose.headScale, pose.headScale);
   ctx.translate(-15, -15);
-  paintHead(ctx, 30, coat, { expression: "content", back: true, outfit });
+  paintHead(ctx, 30, coat, { expression: "content", back: true, outfit }, wardrobe);
   ctx.restore();
 }

@@ -9,9 +9,10 @@ import {
   type Coat,
 } from "../coat";
 import { clamp } from "../easing";
+import { outfitWardrobe } from "../outfits/draw/wardrobe";
 import { fillOval, hGradient, ovalPath, pillPath, placeBox, stroke, vGradient, type Ctx } from "./draw";
 import type { Outfit, Pose } from "./types";
-import { bodyWear, type BodyWear } from "./wear";
+import type { BodyWear, Wardrobe } from "./wear";
 
 /** The fur gradient over a piece spanning y0..y1. */
 export function furGradient(ctx: Ctx, coat: Coat, y0: number, y1: number): CanvasGradient {
@@ -232,21 +233,33 @@ function drawLyingBody(ctx: Ctx, coat: Coat, wear: BodyWear): void {
 }
 
 /** The body without the raisable front paw. */
-export function drawBody(ctx: Ctx, coat: Coat, pose: Pose, outfit: Outfit = {}): void {
-  const wear = bodyWear(outfit);
+export function drawBody(
+  ctx: Ctx,
+  coat: Coat,
+  pose: Pose,
+  outfit: Outfit = {},
+  wardrobe: Wardrobe = outfitWardrobe,
+): void {
+  const wear = wardrobe.body(outfit);
   if (pose.lying) drawLyingBody(ctx, coat, wear);
   else drawStandingBody(ctx, coat, pose, wear);
 }
 
 /** The front paw that can be raised to groom or swat; drawn over the head. */
-export function drawFrontPaw(ctx: Ctx, coat: Coat, pose: Pose, outfit: Outfit = {}): void {
+export function drawFrontPaw(
+  ctx: Ctx,
+  coat: Coat,
+  pose: Pose,
+  outfit: Outfit = {},
+  wardrobe: Wardrobe = outfitWardrobe,
+): void {
   const s = pose.lying ? 0 : clamp(pose.sit, 0, 1);
   const p = clamp(pose.pawRaise, 0, 1);
   const b = buildOffset(coat);
   drawLeg(
     ctx,
     coat,
-    bodyWear(outfit),
+    wardrobe.body(outfit),
     8 - 4 * s + 5 * p + b,
     10 - 6 * p,
     8 + s * (1 - p) + 3 * p,

@@ -1,9 +1,11 @@
 // The two compositions: the whole cat from the side and the head alone.
 import type { Coat } from "../coat";
+import { outfitWardrobe } from "../outfits/draw/wardrobe";
 import { drawBody, drawFrontPaw } from "./body";
 import { degrees, type Ctx } from "./draw";
 import { paintHead } from "./head";
 import type { FaceRecord, Look, Outfit, Pose } from "./types";
+import type { Wardrobe } from "./wear";
 
 /** Where the head's centre goes relative to the body origin; `dip` lowers it towards a bowl. */
 export function headOffset(sit: number, lying: boolean, dip = 0): [number, number] {
@@ -18,6 +20,8 @@ export interface CatOptions {
   face: Omit<FaceRecord, "look" | "outfit">;
   look?: Look;
   outfit?: Outfit;
+  /** What paints the worn pieces; the outfits' own unless the caller brings another. */
+  wardrobe?: Wardrobe;
   /** Where the body-unit origin goes, in canvas pixels. */
   x: number;
   y: number;
@@ -43,6 +47,7 @@ export function drawCat(ctx: Ctx, options: CatOptions): void {
   const stretch = options.stretch ?? 0;
   const flinch = options.flinch ?? 0;
   const outfit = options.outfit ?? {};
+  const wardrobe = options.wardrobe ?? outfitWardrobe;
   ctx.save();
   ctx.translate(options.x, options.y);
   ctx.scale(options.scale, options.scale);
@@ -53,7 +58,7 @@ export function drawCat(ctx: Ctx, options: CatOptions): void {
     ctx.translate(0, -line);
   }
   if (!facingRight) ctx.scale(-1, 1);
-  drawBody(ctx, coat, pose, outfit);
+  drawBody(ctx, coat, pose, outfit, wardrobe);
 
   ctx.save();
   const [hx, hy] = headOffset(pose.sit, pose.lying);
@@ -69,11 +74,11 @@ export function drawCat(ctx: Ctx, options: CatOptions): void {
   // The face is never drawn mirrored: markings and highlights keep their side.
   if (!facingRight) ctx.scale(-1, 1);
   ctx.translate(-HEAD / 2, -HEAD / 2);
-  paintHead(ctx, HEAD, coat, { ...options.face, look: options.look ?? { x: 0, y: 0 }, outfit });
+  paintHead(ctx, HEAD, coat, { ...options.face, look: options.look ?? { x: 0, y: 0 }, outfit }, wardrobe);
   ctx.restore();
 
   // A grooming or swatting paw passes in front of the face.
-  if (!pose.lying) drawFrontPaw(ctx, coat, pose, outfit);
+  if (!pose.lying) drawFrontPaw(ctx, coat, pose, outfit, wardrobe);
   ctx.restore();
 }
 
@@ -89,6 +94,7 @@ export function drawCatHead(
   flinch = 0,
   hop = 0,
   outfit: Outfit = {},
+  wardrobe: Wardrobe = outfitWardrobe,
 ): void {
   ctx.save();
   ctx.translate(x, y - hop);
@@ -98,6 +104,6 @@ export function drawCatHead(
     ctx.translate(0, -size / 2);
   }
   ctx.translate(-size / 2, -size / 2);
-  paintHead(ctx, size, coat, { ...face, look, outfit });
+  paintHead(ctx, size, coat, { ...face, look, outfit }, wardrobe);
   ctx.restore();
 }

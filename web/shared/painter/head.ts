@@ -1,12 +1,13 @@
 // The head in its square box. Everything is drawn in head units: the context is scaled by S so
 // that (u, v) is the point (u·S, v·S); pixel widths are divided by S.
 import { drawFiltered, blur } from "../canvasFilter";
+import { outfitWardrobe } from "../outfits/draw/wardrobe";
 import { cheekReach, earShade, earTuftColour, headWidthOffset, whiskerAlphas, type Coat } from "../coat";
 import { fillOval, ovalPath, pillPath, quadPath, stroke, withAlpha, type Ctx, type Point } from "./draw";
 import { blushOpacity, eachFace, isMelting, weight, type Expression } from "./expressions";
 import { paintBrow, paintEyes, paintMouth, paintOpenEye, type EyeBox } from "./face";
 import { fullFace, type Face, type FaceRecord } from "./types";
-import { headWear, type HeadWear } from "./wear";
+import type { HeadWear, Wardrobe } from "./wear";
 
 type Side = -1 | 1;
 const sides: readonly Side[] = [-1, 1];
@@ -37,10 +38,11 @@ export class CatHead {
     readonly S: number,
     readonly coat: Coat,
     face: FaceRecord,
+    wardrobe: Wardrobe = outfitWardrobe,
   ) {
     this.face = fullFace(face);
     this.W = headWidthOffset(coat);
-    this.wear = headWear(this.face.outfit, this.W, this.face.sway);
+    this.wear = wardrobe.head(this.face.outfit, this.W, this.face.sway);
   }
 
   get melting(): boolean {
@@ -458,6 +460,12 @@ export class CatHead {
 }
 
 /** The head in a box of S × S whose top-left corner is the current origin. */
-export function paintHead(ctx: Ctx, S: number, coat: Coat, face: FaceRecord): void {
-  new CatHead(ctx, S, coat, face).draw();
+export function paintHead(
+  ctx: Ctx,
+  S: number,
+  coat: Coat,
+  face: FaceRecord,
+  wardrobe: Wardrobe = outfitWardrobe,
+): void {
+  new CatHead(ctx, S, coat, face, wardrobe).draw();
 }

@@ -16,4 +16,4 @@ export {
   type Outfit,
   type Pose,
 } from "./types";
-export { bareBody, bareHead, setWardrobe, type BodyWear, type HeadWear, type Wardrobe } from "./wear";
+export { bareBody, type BodyWear, type HeadWear, type Wardrobe } from "./wear";

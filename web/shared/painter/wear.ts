@@ -1,6 +1,6 @@
 // The hooks through which worn pieces are painted. The painter fixes where each piece goes and in
-// which order; the wardrobe decides what a piece looks like. Until one is installed with
-// `setWardrobe`, nothing is worn.
+// which order; the wardrobe decides what a piece looks like. Every drawing wears the outfits' own
+// wardrobe unless its caller hands in another, so no page has to dress the painter first.
 import type { Ctx } from "./draw";
 import type { Outfit } from "./types";
 
@@ -39,13 +39,7 @@ export interface Wardrobe {
 
 const nothing = () => undefined;
 
-export const bareHead: HeadWear = {
-  drawNeck: nothing,
-  drawFace: nothing,
-  drawHead: nothing,
-  drawExtras: nothing,
-};
-
+/** No body-level piece: bare fur and paws. */
 export const bareBody: BodyWear = {
   raincoat: false,
   backpack: false,
@@ -57,20 +51,3 @@ export const bareBody: BodyWear = {
   drawFootWear: nothing,
   footColour: (fallback) => fallback,
 };
-
-const bare: Wardrobe = { head: () => bareHead, body: () => bareBody };
-
-let wardrobe: Wardrobe = bare;
-
-/** Installs the painter of worn pieces; null goes back to wearing nothing. */
-export function setWardrobe(next: Wardrobe | null): void {
-  wardrobe = next ?? bare;
-}
-
-export function headWear(outfit: Outfit, W: number, sway: number): HeadWear {
-  return wardrobe.head(outfit, W, sway);
-}
-
-export function bodyWear(outfit: Outfit): BodyWear {
-  return wardrobe.body(outfit);
-}

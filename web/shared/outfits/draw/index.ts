@@ -1,4 +1,4 @@
 // The drawing of every piece, at the cat painter's hooks.
-export { BodyOutfit, installWardrobe, OutfitPainter, wardrobe } from "./wardrobe";
+export { BodyOutfit, OutfitPainter, outfitWardrobe } from "./wardrobe";
 export { drawBackpack, drawRaincoat, drawTailBow, raincoatGradient } from "./body";
 export { heartPath } from "./pen";

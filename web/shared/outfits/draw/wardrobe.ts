@@ -1,7 +1,7 @@
 // The worn pieces as the cat painter asks for them: head-level pieces in head units, body-level
-// pieces in body units. Installed into the painter with `installWardrobe`.
+// pieces in body units. The cat painter wears it unless its caller hands in another wardrobe.
 import type { Ctx } from "../../painter/draw";
-import { setWardrobe, type BodyWear, type HeadWear, type Wardrobe } from "../../painter/wear";
+import type { BodyWear, HeadWear, Wardrobe } from "../../painter/wear";
 import { baseOf, recolour, swayFactor, type Recolour } from "../catalogue";
 import { footColour } from "../ops";
 import type { Outfit } from "../record";
@@ -115,12 +115,7 @@ export class BodyOutfit implements BodyWear {
   }
 }
 
-export const wardrobe: Wardrobe = {
+export const outfitWardrobe: Wardrobe = {
   head: (outfit, W, sway) => new OutfitPainter(outfit, W, sway),
   body: (outfit) => new BodyOutfit(outfit),
 };
-
-/** Makes the cat painter draw worn pieces; pages call it once before drawing the cat. */
-export function installWardrobe(): void {
-  setWardrobe(wardrobe);
-}
