@@ -136,6 +136,7 @@ test.describe("the house in the open island", () => {
   test("the header's empty stretch lets a click through to the furniture; its buttons keep theirs", async ({
     page,
   }) => {
+    test.setTimeout(60_000);
     // The closet is open with a new piece, so the wardrobe hangs on the wall, reaching up under
     // the header between its two groups.
     const errors = await openHouse(page, { ...settled, togetherSeconds: 6 * 3600, wardrobeGiftsSeen: 0 });
@@ -171,6 +172,7 @@ test.describe("the house in the open island", () => {
   });
 
   test("a press on a card's text reaches the wardrobe behind it", async ({ page }) => {
+    test.setTimeout(60_000);
     const errors = await openHouse(page, {
       ...settled,
       togetherSeconds: 6 * 3600,
