@@ -38,21 +38,20 @@ describe("glow pictures over an opening", () => {
   it.each(cases)("when %s, a handful of pictures serve every frame", (_name, colour, at) => {
     const count = countCanvases();
     const ctx = fakeContext();
-    for (let frame = 0; frame <= FRAMES; frame++) {
-      const { scale, d, blur } = at(frame / FRAMES);
-      ctx.setTransform(scale, 0, 0, scale, 0, 0);
-      glowingDiscs(ctx, [{ x: 50, y: 50, d, alpha: 1, glow: 0.8 }], colour, colour, blur);
-    }
-    // One scratch canvas for the blur, and a picture per step of size.
+    const open = () => {
+      for (let frame = 0; frame <= FRAMES; frame++) {
+        const { scale, d, blur } = at(frame / FRAMES);
+        ctx.setTransform(scale, 0, 0, scale, 0, 0);
+        glowingDiscs(ctx, [{ x: 50, y: 50, d, alpha: 1, glow: 0.8 }], colour, colour, blur);
+      }
+    };
+    open();
+    // At most one scratch canvas for the blur, and a picture per quarter octave of size.
     expect(count.made).toBeGreaterThan(1);
     expect(count.made).toBeLessThanOrEqual(12);
     // Opening again makes none.
     const before = count.made;
-    for (let frame = 0; frame <= FRAMES; frame++) {
-      const { scale, d, blur } = at(frame / FRAMES);
-      ctx.setTransform(scale, 0, 0, scale, 0, 0);
-      glowingDiscs(ctx, [{ x: 50, y: 50, d, alpha: 1, glow: 0.8 }], colour, colour, blur);
-    }
+    open();
     expect(count.made).toBe(before);
   });
 });
