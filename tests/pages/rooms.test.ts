@@ -182,6 +182,65 @@ test.describe("the house in the open island", () => {
     expect(errors).toEqual([]);
   });
 
+  test("the header's empty stretch lets a click through to the furniture; its buttons keep theirs", async ({
+    page,
+  }) => {
+    test.setTimeout(60_000);
+    // The closet is open with a new piece, so the wardrobe hangs on the wall, reaching up under
+    // the header between its two groups.
+    const errors = await openHouse(page, { ...settled, togetherSeconds: 6 * 3600, wardrobeGiftsSeen: 0 });
+    const presses = await page.evaluate(() => {
+      const seen = { count: 0 };
+      document.getElementById("island")?.addEventListener("mousedown", () => seen.count++);
+      Object.assign(window, { islandPresses: seen });
+      return seen.count;
+    });
+    const pressesNow = () =>
+      page.evaluate(() => (window as unknown as { islandPresses: { count: number } }).islandPresses.count);
+    const island = await page.locator("#island").boundingBox();
+    if (!island) throw new Error("no island");
+    // The wardrobe's centre across, in the header's band.
+    const point = { x: island.x + 0.47 * 640, y: 30 };
+    const header = await page.locator(".room-header").boundingBox();
+    expect(header && point.y > header.y && point.y < header.y + header.height).toBe(true);
+    await page.mouse.move(point.x, point.y);
+    await page.clock.runFor(100);
+    await expect(page.locator("#island")).toHaveAttribute("title", "Wardrobe");
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.clock.runFor(1000);
+    expect(await pressesNow()).toBe(presses + 1);
+    expect((await readStore(page)).wardrobeGiftsSeen).toBeGreaterThan(0);
+
+    for (const selector of [".room-btn[data-room=kitchen]", ".gear-btn", ".album-btn"]) {
+      await page.locator(selector).click();
+      expect(await pressesNow()).toBe(presses + 1);
+    }
+    await expect(page.locator(".room-btn.on")).toHaveAttribute("data-room", "kitchen");
+    expect(errors).toEqual([]);
+  });
+
+  test("a press on a card's text reaches the wardrobe behind it", async ({ page }) => {
+    test.setTimeout(60_000);
+    const errors = await openHouse(page, {
+      ...settled,
+      togetherSeconds: 6 * 3600,
+      wardrobeGiftsSeen: 0,
+      "petLife.v1": pet(DAY, { isDead: true, health: 0 }),
+    });
+    const island = await page.locator("#island").boundingBox();
+    const title = await page.locator(".room-card .card-title").boundingBox();
+    if (!island || !title) throw new Error("no island or card");
+    // The wardrobe's region is 62.4 px wide around 0.47 of the stage, from y 24.9 to 95.1.
+    const point = { x: island.x + 0.47 * 640 - 20, y: title.y + title.height / 2 };
+    expect(point.x > title.x && point.x < title.x + title.width && point.y > 25 && point.y < 95).toBe(true);
+    await page.mouse.click(point.x, point.y);
+    await page.clock.runFor(1000);
+    expect((await readStore(page)).wardrobeGiftsSeen).toBeGreaterThan(0);
+    await expect(page.locator(".room-card")).toHaveClass(/farewell/);
+    expect(errors).toEqual([]);
+  });
+
   test("a dead cat's farewell welcomes a new cat, with his name shown as text", async ({ page }) => {
     const name = "<b>Mo</b>";
     const errors = await openHouse(page, {

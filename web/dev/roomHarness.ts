@@ -77,13 +77,13 @@ export async function roomHarness(o: HarnessOptions) {
   life.state.room = o.room;
   life.state.viewRoom = o.room;
   scene.kind = o.room;
-  /** Draws `frames` frames 1/60 s apart on the 640 × 160 stage. */
-  const draw = (ctx: CanvasRenderingContext2D, frames = 1) => {
+  /** Draws `frames` frames 1/60 s apart on the 640 px stage, the island `height` high. */
+  const draw = (ctx: CanvasRenderingContext2D, frames = 1, height: number = STAGE.h) => {
     for (let i = 0; i < frames; i++) {
       world.time.seconds += 1 / 60;
       page.t += 1 / 60;
       ctx.clearRect(0, 0, STAGE.w, STAGE.h);
-      scene.draw(ctx, STAGE.w, STAGE.h, STAGE.h);
+      scene.draw(ctx, STAGE.w, height, height);
     }
   };
   return { ...world, life, scene, wallet, closet, acknowledged, draw };

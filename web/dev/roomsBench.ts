@@ -1,6 +1,6 @@
 // Times one frame of each room with the cat at the island's size, and the heaviest looks: the
 // garden in a storm at night, the bedroom with the lights out, the living room with the television
-// on and everything bought in the bedroom.
+// on and everything bought in the bedroom; and frames of the island opening.
 import type { Look } from "../shared/sky";
 import { publishBenchmark, type BenchCase } from "./benchKit";
 import { asleepInBed, roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
@@ -25,6 +25,21 @@ async function bench(
     height: STAGE.h,
     // The harness moves its clocks 1/60 s a frame.
     paint: (ctx) => h.draw(ctx),
+  };
+}
+
+/**
+ * Frames of an island opening: its height (and with it the furniture's scale and the garden's sky)
+ * new every frame, never twice the same, as a spring gives them.
+ */
+async function opening(name: string, options: HarnessOptions): Promise<BenchCase> {
+  const h = await roomHarness(options);
+  h.life.state.place = 0.42;
+  return {
+    name,
+    width: STAGE.w,
+    height: STAGE.h,
+    paint: (ctx, frame) => h.draw(ctx, 1, 36 + (STAGE.h - 36) * ((frame * 0.618034) % 1)),
   };
 }
 
@@ -63,6 +78,8 @@ const cases: BenchCase[] = [
   await bench("care room, sick cat (colour filter)", { room: "care", look: day, start: DAY }, (h) => {
     h.life.state.mood = "sick";
   }),
+  await opening("bedroom, opening (window sun growing)", { room: "bedroom", look: day, start: DAY }),
+  await opening("garden, opening (sun growing)", { room: "garden", look: day, start: DAY }),
 ];
 
 // ?only=TEXT keeps the cases whose name holds it, for looking into one.

@@ -12,6 +12,8 @@ import {
   houseDoorway,
   skyColours,
 } from "../island/scenery";
+import { blur, drawFiltered } from "../shared/canvasFilter";
+import { fillDisc, glowingDiscs } from "../island/scenery/common";
 import { expectRgb, type Check } from "./checks";
 import { hashPixels, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 
@@ -49,6 +51,12 @@ function sky(look: Look, t: number, w: number, h: number, precipitation = false)
   drawSky(ctx, look, t, w, h, false, precipitation);
   return ctx;
 }
+
+/**
+ * How far, in alpha levels, a glow stamped from a picture may stray from the exact blur: up to 7
+ * measured in Chromium, where a picture of the exact size strays by up to 5.
+ */
+const GLOW_TOLERANCE = 10;
 
 const looks: Look[] = timesOfDay.flatMap((time) => weatherKinds.map((weather) => ({ time, weather })));
 
@@ -143,6 +151,36 @@ const skyChecks: Check[] = [
       // The disc has radius 0.12h and the glow a deviation of 0.12h.
       const [close, far] = [lift(22 + 18), lift(22 + 12 + 38)];
       return close > 8 && close < 40 && Math.abs(far) <= 1 ? null : `lift ${close} near, ${far} far`;
+    },
+  ],
+  [
+    "a glow at any scale is the exact blur of its disc, within a few levels of alpha",
+    () => {
+      // Scales between the picture sizes, as the opening passes them; the disc and its blur in
+      // drawing units as the garden's fireflies and sun have them.
+      const found: string[] = [];
+      for (const [scale, d, blurAmount] of [
+        [1.9, 10, 12],
+        [2.37, 10, 12],
+        [1.55, 3.1, 7.8],
+        [2.6, 24, 24],
+      ] as const) {
+        const size = Math.ceil((d + 3 * blurAmount + 4) * scale);
+        const centre = size / 2 / scale;
+        const [sprite, exact] = [makeCanvas(size, size), makeCanvas(size, size)];
+        sprite.scale(scale, scale);
+        glowingDiscs(sprite, [{ x: centre, y: centre, d, alpha: 1 }], "#FFD27A", "#FFD27A", blurAmount);
+        exact.scale(scale, scale);
+        const bounds = { x: 0, y: 0, w: 2 * centre, h: 2 * centre };
+        drawFiltered(exact, blur(blurAmount / 2), bounds, (c) => fillDisc(c, centre, centre, d, "#FFD27A"));
+        fillDisc(exact, centre, centre, d, "#FFD27A");
+        const [a, b] = [sprite, exact].map((c) => c.getImageData(0, 0, size, size).data);
+        let worst = 0;
+        for (let i = 3; i < (a?.length ?? 0); i += 4)
+          worst = Math.max(worst, Math.abs((a?.[i] ?? 0) - (b?.[i] ?? 0)));
+        if (worst > GLOW_TOLERANCE) found.push(`scale ${scale}, disc ${d}: alpha off by ${worst}`);
+      }
+      return found.length ? found.join("; ") : null;
     },
   ],
   [

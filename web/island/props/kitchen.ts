@@ -4,6 +4,7 @@ import {
   bracket,
   centred,
   disc,
+  faded,
   oval,
   ovalPath,
   pill,
@@ -159,9 +160,9 @@ export function drawStove(ctx: Ctx, t: number): void {
   for (let k = 0; k < 3; k++) {
     const i = wrap(0.45 * t + 0.33 * k);
     const w = 2 + 2 * i;
-    ctx.globalAlpha = 0.55 * (1 - i);
-    pill(ctx, (k - 1) * 5 + 2 * Math.sin(6 * i + k) - w / 2 + 2, -47 - 12 * i - 6, w, 6, "#FFFFFF");
-    ctx.globalAlpha = 1;
+    faded(ctx, 0.55 * (1 - i), () =>
+      pill(ctx, (k - 1) * 5 + 2 * Math.sin(6 * i + k) - w / 2 + 2, -47 - 12 * i - 6, w, 6, "#FFFFFF"),
+    );
   }
 }
 

@@ -3,6 +3,7 @@ import {
   at,
   centred,
   disc,
+  faded,
   flame,
   glow,
   oval,
@@ -79,9 +80,7 @@ export function drawFireplace(ctx: Ctx, t: number): void {
   });
   for (let k = 0; k < 4; k++) {
     const i = wrap(0.7 * t + 0.27 * k);
-    ctx.globalAlpha = 1 - i;
-    disc(ctx, (k - 2) * 4 + 2 * Math.sin(9 * i + k), -8.8 - 13 * i, 1.6, "#FFC56A");
-    ctx.globalAlpha = 1;
+    faded(ctx, 1 - i, () => disc(ctx, (k - 2) * 4 + 2 * Math.sin(9 * i + k), -8.8 - 13 * i, 1.6, "#FFC56A"));
   }
   ctx.restore();
   // The mantel with a candle and a little picture.

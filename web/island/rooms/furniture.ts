@@ -103,14 +103,7 @@ function drawRestingToys(f: RoomFrame): void {
     f.ctx.restore();
     if (f.life.isHere) {
       const [rw, rh] = toy === "yarn" ? [28, 14] : [30, 24];
-      f.hits.add({
-        x: x - rw / 2,
-        y: y - rh / 2,
-        w: rw,
-        h: rh,
-        action: { kind: "toy", toy },
-        help: `Play with the ${toyNames[toy]}`,
-      });
+      f.hits.centred(x, y, rw, rh, { kind: "toy", toy }, `Play with the ${toyNames[toy]}`);
     }
   }
 }

@@ -4,6 +4,7 @@ import type { Room } from "../../shared/life/state";
 import { lifeWorld } from "../../shared/life/testing";
 import { FaceMotion } from "../faceMotion";
 import { lightningFlash, lightningKey } from "../../shared/sky";
+import type { HitRegion } from "./layout";
 import { RoomScene } from "./scene";
 import { fakeContext, stubCanvasDocument } from "./testing";
 
@@ -97,6 +98,49 @@ describe("clicks in the rooms", () => {
     h.frame();
     expect(h.scene.click(x, y)).toBe(true);
     expect(h.asked).toEqual([expected]);
+  });
+
+  // Each region's size in furniture units (stage pixels are 1.3 times as many) and where it sits:
+  // centred on a point, or standing on the floor line raised by a lift. The tomato clock's region
+  // has its own scale.
+  const U = 1.3;
+  type Where = { centre: number } | { bottom: number };
+  const regions: [Room, string, number | null, Where, number, number][] = [
+    ["bedroom", "errand window", 0.78 * 640, { centre: 66 }, 72 * U, 48 * U],
+    ["bedroom", "wardrobe", 0.47 * 640, { centre: 60 }, 48 * U, 54 * U],
+    ["bedroom", "errand sleep", 0.2 * 640, { bottom: FLOOR }, 136 * U, 40 * U],
+    ["bedroom", "tomato", 0.37 * 640 + 10.4, { centre: FLOOR - 31.85 }, 22 * 1.128, 20 * 1.128],
+    ["bedroom", "toy yarn", 0.3 * 640, { centre: FLOOR - 1.3 }, 28 * U, 14 * U],
+    ["bedroom", "toy feather", 0.415 * 640, { centre: FLOOR - 15.6 }, 30 * U, 24 * U],
+    ["bedroom", "toy box", 0.72 * 640, { centre: FLOOR - 1.3 }, 30 * U, 24 * U],
+    ["bedroom", "toy laser", 0.86 * 640, { centre: FLOOR - 1.3 }, 30 * U, 24 * U],
+    ["bedroom", "errand scratch", 0.64 * 640, { bottom: FLOOR }, 40 * U, 52 * U],
+    ["living", "errand watchTV", 0.82 * 640, { bottom: FLOOR }, 56 * U, 49 * U],
+    ["living", "errand lounge", 0.27 * 640, { bottom: FLOOR + 5 }, 60 * U, 14 * U],
+    // The ball rolls: only its size and footing are fixed.
+    ["living", "errand play", null, { bottom: FLOOR + 3 }, 16 * U, 16 * U],
+    ["kitchen", "errand eat", 0.54 * 640, { bottom: FLOOR + 3 }, 30 * U, 16 * U],
+    ["kitchen", "errand drink", 0.47 * 640, { bottom: FLOOR + 3 }, 26 * U, 14 * U],
+    ["care", "errand medicine", 0.66 * 640, { bottom: FLOOR }, 36 * U, 48 * U],
+    ["care", "litter", 0.765 * 640, { bottom: FLOOR }, 40 * U, 28 * U],
+    // The house sits 2 px into the floor band, and its region with it.
+    ["garden", "errand shelter", 0.8 * 640, { bottom: FLOOR + 2 }, 56 * U, 50 * U],
+  ];
+
+  it.each(regions)("%s: the %s region has its size and place", async (room, name, x, where, w, h) => {
+    const hs = await house({ walletOn: true, owned: ["yarn", "feather", "box", "laser"], closetOpen: true });
+    // In the room, away from everything, so that the toys take clicks.
+    hs.setRoom(room, room, 0.1);
+    hs.frame();
+    const label = (a: HitRegion["action"]) =>
+      a.kind === "errand" ? `errand ${a.errand}` : a.kind === "toy" ? `toy ${a.toy}` : a.kind;
+    const found = hs.scene.hits.regions.filter((r) => label(r.action) === name);
+    expect(found).toHaveLength(1);
+    const r = found[0] as HitRegion;
+    const at = (v: number) => Math.round(v * 100) / 100;
+    const centreY = "centre" in where ? where.centre : where.bottom - h / 2;
+    expect([at(r.w), at(r.h), at(r.y + r.h / 2)]).toEqual([at(w), at(h), at(centreY)]);
+    if (x !== null) expect(at(r.x + r.w / 2)).toBe(at(x));
   });
 
   it("a click on nothing acts on nothing", async () => {

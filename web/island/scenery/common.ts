@@ -39,29 +39,38 @@ export interface GlowingDisc {
   glow?: number;
 }
 
-// Every glow of one colour, size and device scale is the same picture: it goes through the filter
-// shim once and is then only stamped, which keeps a frame of fireflies cheap. A cache of pictures,
-// not state: what is drawn depends on the arguments alone.
-const sprites = new Map<string, { canvas: HTMLCanvasElement; reach: number }>();
+// A glow is the same picture at every size: a disc and its blur grow together. So one picture of
+// a given colour and shape serves every size within an eighth of an octave of its own, stamped at
+// the size asked for. It goes through the filter shim once and is then only stamped, which keeps
+// a frame of fireflies cheap, and the opening (whose growing scale and island height would
+// otherwise ask for a new picture every frame) reuses a handful. A cache of pictures, not state:
+// what is drawn depends on the arguments alone.
+const sprites = new Map<string, { canvas: HTMLCanvasElement; d: number }>();
 const MAX_SPRITES = 48;
+const STEPS_PER_OCTAVE = 4;
+const SMALLEST = 1;
 
-function glowSprite(colour: string, d: number, sigma: number, scale: number) {
-  const key = `${colour} ${d.toFixed(3)} ${sigma.toFixed(3)} ${scale.toFixed(3)}`;
+/** The picture for a disc `deviceD` device pixels across, whose blur deviation is `shape` × its diameter. */
+function glowSprite(colour: string, deviceD: number, shape: number) {
+  const step = Math.round(STEPS_PER_OCTAVE * Math.log2(Math.max(SMALLEST, deviceD)));
+  const key = `${colour} ${shape.toFixed(3)} ${step}`;
   let sprite = sprites.get(key);
   if (sprite) return sprite;
+  const d = 2 ** (step / STEPS_PER_OCTAVE);
+  const sigma = shape * d;
   const reach = d / 2 + 3 * sigma + 1;
   const canvas = document.createElement("canvas");
-  canvas.width = canvas.height = Math.max(1, Math.ceil(2 * reach * scale));
+  canvas.width = canvas.height = Math.ceil(2 * reach);
   const c = canvas.getContext("2d");
   if (c) {
-    c.scale(canvas.width / (2 * reach), canvas.height / (2 * reach));
-    c.translate(reach, reach);
-    drawFiltered(c, blur(sigma), { x: -reach, y: -reach, w: 2 * reach, h: 2 * reach }, (target) => {
+    const half = canvas.width / 2;
+    c.translate(half, half);
+    drawFiltered(c, blur(sigma), { x: -half, y: -half, w: 2 * half, h: 2 * half }, (target) => {
       fillDisc(target, 0, 0, d, colour);
     });
   }
   if (sprites.size >= MAX_SPRITES) sprites.clear();
-  sprite = { canvas, reach };
+  sprite = { canvas, d };
   sprites.set(key, sprite);
   return sprite;
 }
@@ -84,10 +93,14 @@ export function glowingDiscs(
   ctx.save();
   const base = ctx.globalAlpha;
   for (const g of discs) {
-    if (g.alpha <= 0.001) continue;
-    const { canvas, reach } = glowSprite(glowColour, g.d, sigma, scale);
+    // A disc of no size casts no glow either.
+    if (g.alpha <= 0.001 || g.d <= 0) continue;
+    const sprite = glowSprite(glowColour, g.d * scale, sigma / g.d);
+    // Sprite pixels to drawing units.
+    const k = g.d / sprite.d;
+    const side = sprite.canvas.width * k;
     ctx.globalAlpha = base * g.alpha * (g.glow ?? 1);
-    ctx.drawImage(canvas, g.x - reach, g.y - reach, 2 * reach, 2 * reach);
+    ctx.drawImage(sprite.canvas, g.x - side / 2, g.y - side / 2, side, side);
     ctx.globalAlpha = base * g.alpha;
     fillDisc(ctx, g.x, g.y, g.d, colour);
   }

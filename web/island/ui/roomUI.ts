@@ -114,8 +114,6 @@ export class RoomUI implements RoomInterface {
     this.clock = deps.clock ?? (() => Date.now() / 1000);
     this.element = el("div", "room-ui");
     this.header = el("div", "room-header");
-    // A press on the header is the header's own: it must not reach the room below.
-    this.header.addEventListener("mousedown", (event) => event.stopPropagation());
 
     const left = el("div", "room-left");
     const stack = el("div", "stat-stack");
@@ -150,7 +148,6 @@ export class RoomUI implements RoomInterface {
 
     this.header.append(left, right);
     this.card = el("div", "room-card");
-    this.card.addEventListener("mousedown", (event) => event.stopPropagation());
     this.element.append(this.header, this.card);
     deps.wallet.onChange(() => this.walletChanged());
   }
@@ -266,6 +263,8 @@ export class RoomUI implements RoomInterface {
   private button(className: string, title: string, onClick: () => void): HTMLButtonElement {
     const b = el("button", className, title || undefined);
     b.type = "button";
+    // A press on a button is the button's own: it must not reach the room below.
+    b.addEventListener("mousedown", (event) => event.stopPropagation());
     b.addEventListener("click", () => {
       this.deps.sounds.resume();
       this.deps.sounds.play("tap");
