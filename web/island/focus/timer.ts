@@ -158,7 +158,7 @@ export class FocusTimer {
   }
 
   /** Compares times rather than counting ticks: a page that slept through an end rings once on waking. */
-  tick(): void {
+  private tick(): void {
     const before = this.minutesLeft;
     this.minutesLeft = Math.max(0, Math.ceil(this.remaining / 60));
     if (this.phase === "focus" && this.remaining <= 0) {
