@@ -23,6 +23,11 @@ export function clockOf(
   return { progress: waiting ? 1 : focus.progress, t, waiting, resting };
 }
 
+/** The clock at rest, as the cards show it. */
+export function drawTomatoIcon(ctx: CanvasRenderingContext2D, t: number): void {
+  drawTomatoClock(ctx, { progress: 0, t, waiting: false, resting: false });
+}
+
 export function drawTomatoClock(ctx: CanvasRenderingContext2D, c: TomatoClock): void {
   ctx.save();
   if (c.waiting) {

@@ -8,7 +8,7 @@ import { prefs } from "../../shared/prefs";
 import { holidayToday } from "../../shared/wallet";
 import type { SoundPlayer } from "../../shared/sounds";
 import { IslandController } from "../controller";
-import { clockOf, drawTomatoClock } from "../focus/clock";
+import { clockOf, drawTomatoClock, drawTomatoIcon } from "../focus/clock";
 import { RoomScene } from "../rooms/scene";
 import type { AlbumWriter, Closet, FocusTimer, IslandLife, Wallet } from "../seams";
 import { RoomUI } from "../ui/roomUI";
@@ -67,7 +67,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     scene: room,
     sounds,
     emit: emitSignal,
-    tomato: (ctx, t) => drawTomatoClock(ctx, { progress: 0, t, waiting: false, resting: false }),
+    tomato: drawTomatoIcon,
   });
   const onboarding = new OnboardingStandIn({ prefs, coat, outfit, tap: () => sounds.play("tap") });
   finishIslandDom(dom, [roomUI.element, onboarding.el]);
