@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { FakeTime } from "../../shared/life/testing";
+import { FakeTime, houseCat } from "../../shared/life/testing";
 import { Prefs } from "../../shared/prefs";
 import { storeWith } from "../../shared/wallet/testing";
 import { Wallet } from "../../shared/wallet/wallet";
@@ -380,5 +380,30 @@ describe("petting the cat who pleads for a break", () => {
     setup(w);
     breakOnPlea(w.focus);
     expect(w.focus.phase).toBe(phase);
+  });
+});
+
+describe("the cat on a focus round", () => {
+  it("sleeps in his bed through the round, and the ring wakes him and pays", async () => {
+    const cat = await houseCat(
+      { room: "living", viewRoom: "living", energy: 95 },
+      { pomodoroAndCoins: true, pomodoroFocusSeconds: 120 },
+    );
+    const wallet = new Wallet({ store: cat.store, clock: cat.time.now });
+    wallet.load();
+    const focus = new FocusTimer({
+      prefs: cat.prefs,
+      wallet,
+      store: cat.store,
+      idleSeconds: async () => null,
+      clock: cat.time.now,
+      timers: cat.time,
+    });
+    focus.life = cat.life;
+    focus.startFocus();
+    cat.until(() => cat.life.isSleeping);
+    expect([cat.life.room, focus.phase]).toEqual(["bedroom", "focus"]);
+    cat.until(() => focus.phase === "focusDone", 130);
+    expect([cat.life.isSleeping, cat.life.pose, wallet.coins]).toEqual([false, "stretching", 10]);
   });
 });
