@@ -459,6 +459,7 @@ try {
       greetedOnce: true,
       openIdleSeconds: 1,
       peekIdleSeconds: 2,
+      pomodoroAndCoins: true,
     }),
   );
   desk.x("xdotool", "mousemove", "960", "700");
@@ -523,6 +524,29 @@ try {
     // Closed after a second away, hidden two seconds later, the strip 0.42 s after that.
     await waitFor("the strip again", strip);
     expectEqual(desk.windowUnderPointer(960, 250), belowFrame, "the window under the pointer");
+  });
+
+  await test("the tray's focus item starts a round: the menu and tooltip follow it, the pill stays out", async () => {
+    const menuHas = (item) => async () => {
+      const tray = await fakes.tray("read");
+      return tray.registered && tray.name !== earlierIcon.name && tray.menu.includes(item);
+    };
+    await waitFor("the start item", menuHas("Start pomodoro (25 min)"));
+    await fakes.tray("click", "Start pomodoro (25 min)");
+    await waitFor("the focus menu", menuHas("Take the break now"));
+    const tray = await fakes.tray("read");
+    expectEqual(tray.title, "Purrloft · focus, 25 min left", "the tooltip");
+    expectEqual(
+      tray.menu.slice(2, 5),
+      ["Pomodoro: 25 min of focus left (off)", "Take the break now", "Stop pomodoro"],
+      "the timer's items",
+    );
+    await waitFor("the peek pill", async () => panel() && (await islandHeight()) === "32px");
+    // Longer than the pill's two seconds: a running timer holds it out.
+    await sleep(3000);
+    expect(panel() && (await islandHeight()) === "32px", "the pill is still out");
+    await fakes.tray("click", "Stop pomodoro");
+    await waitFor("the idle menu", menuHas("Start pomodoro (25 min)"));
   });
 
   await test("the tray's Quit writes the store and ends the program", async () => {

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
-import { holdClock, pageErrors, readStore } from "./kit";
+import { emit, holdClock, openInHost, pageErrors, readStore, sent } from "./kit";
 
 // The island page as a browser runs it outside the Host: its own pointer events, the store in
 // local storage, and the page's clock, timers and animation frames under Playwright's clock.
@@ -166,73 +166,6 @@ test.describe("the island page in a browser", () => {
     expect(stored["petLife.v1"]).toBeTruthy();
   });
 });
-
-// The page inside a stand-in for the Host's bridge: what it sends, and how it answers events.
-interface HostCall {
-  command: string;
-  args: Record<string, unknown>;
-}
-
-async function openInHost(
-  page: Page,
-  stored: Record<string, unknown>,
-  autostarted: boolean,
-): Promise<string[]> {
-  const errors = pageErrors(page, { console: false });
-  const start = new Date("2025-03-07T10:00:00");
-  await holdClock(page, start);
-  await page.addInitScript(
-    ([entries, auto]) => {
-      const answers: Record<string, unknown> = {
-        boot: { version: "0.1.1", cursorPoll: true, autostarted: auto },
-        load_store: JSON.stringify(entries),
-      };
-      const listeners: Record<string, ((payload: unknown) => void)[]> = {};
-      const calls: { command: string; args: unknown }[] = [];
-      const subscriptions: string[] = [];
-      Object.assign(window, {
-        hostCalls: calls,
-        hostSubscriptions: subscriptions,
-        hostEmit: (event: string, payload: unknown) => {
-          for (const callback of listeners[event] ?? []) callback(payload);
-        },
-        __purrloftHost: {
-          invoke: async (command: string, args: unknown) => {
-            calls.push({ command, args: JSON.parse(JSON.stringify(args)) });
-            return answers[command] ?? null;
-          },
-          listen: async (event: string, callback: (payload: unknown) => void) => {
-            subscriptions.push(event);
-            (listeners[event] ??= []).push(callback);
-          },
-        },
-      });
-    },
-    [stored, autostarted] as const,
-  );
-  await page.setViewportSize({ width: 1280, height: 720 });
-  await page.goto("/index.html");
-  await expect(page.locator("#island")).toBeAttached();
-  await expect
-    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
-    .toContain("island-call");
-  return errors;
-}
-
-const sent = (page: Page, command: string) =>
-  page.evaluate(
-    (name) =>
-      (window as unknown as { hostCalls: HostCall[] }).hostCalls
-        .filter((c) => c.command === name)
-        .map((c) => c.args),
-    command,
-  );
-
-const emit = (page: Page, event: string, payload: unknown) =>
-  page.evaluate(([e, p]) => (window as unknown as { hostEmit(e: string, p: unknown): void }).hostEmit(e, p), [
-    event,
-    payload,
-  ] as const);
 
 test.describe("the island page inside a stand-in Host", () => {
   test("a start at sign-in stays hidden, shrinks the window after 420 ms and wakes on the Host's cursor", async ({

@@ -1,4 +1,4 @@
-import type { Page } from "@playwright/test";
+import { expect, type Page } from "@playwright/test";
 import { devOrigin } from "../../playwright.config";
 
 // What the page tests share: the errors a page reports, its clock held still, its store, and
@@ -41,3 +41,93 @@ export function useModule<T>(
     [`${devOrigin}${path}`, body.toString()] as const,
   ) as Promise<T>;
 }
+
+interface HostCall {
+  command: string;
+  args: Record<string, unknown>;
+}
+
+/**
+ * Opens the island page inside a stand-in for the Host's bridge, its clock held at 7 March 2025,
+ * 10:00. The stand-in records every command, answers `boot` and keeps the store as the Host does:
+ * seeded once from `stored`, patched by `store_patch`, and still there after a reload.
+ */
+export async function openInHost(
+  page: Page,
+  stored: Record<string, unknown>,
+  autostarted: boolean,
+): Promise<string[]> {
+  const errors = pageErrors(page, { console: false });
+  const start = new Date("2025-03-07T10:00:00");
+  await holdClock(page, start);
+  await page.addInitScript(
+    ([entries, auto]) => {
+      const kept = sessionStorage.getItem("hostStore");
+      const store = new Map<string, unknown>(Object.entries(kept ? JSON.parse(kept) : entries));
+      const keep = () => sessionStorage.setItem("hostStore", JSON.stringify(Object.fromEntries(store)));
+      keep();
+      const answers: Record<string, (args: Record<string, unknown>) => unknown> = {
+        boot: () => ({ version: "0.1.1", cursorPoll: true, autostarted: auto }),
+        load_store: () => JSON.stringify(Object.fromEntries(store)),
+        store_patch: (args) => {
+          for (const [key, value] of Object.entries((args.entries ?? {}) as Record<string, unknown>)) {
+            if (value === null) store.delete(key);
+            else store.set(key, value);
+          }
+          keep();
+          return true;
+        },
+      };
+      const listeners: Record<string, ((payload: unknown) => void)[]> = {};
+      const calls: { command: string; args: unknown }[] = [];
+      const subscriptions: string[] = [];
+      Object.assign(window, {
+        hostCalls: calls,
+        hostSubscriptions: subscriptions,
+        hostStore: () => Object.fromEntries(store),
+        hostEmit: (event: string, payload: unknown) => {
+          for (const callback of listeners[event] ?? []) callback(payload);
+        },
+        __purrloftHost: {
+          invoke: async (command: string, args: Record<string, unknown>) => {
+            calls.push({ command, args: JSON.parse(JSON.stringify(args)) });
+            return answers[command]?.(args) ?? null;
+          },
+          listen: async (event: string, callback: (payload: unknown) => void) => {
+            subscriptions.push(event);
+            (listeners[event] ??= []).push(callback);
+          },
+        },
+      });
+    },
+    [stored, autostarted] as const,
+  );
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.goto("/index.html");
+  await expect(page.locator("#island")).toBeAttached();
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
+    .toContain("island-call");
+  return errors;
+}
+
+/** The arguments of every call of a command the page made to the stand-in Host. */
+export const sent = (page: Page, command: string) =>
+  page.evaluate(
+    (name) =>
+      (window as unknown as { hostCalls: HostCall[] }).hostCalls
+        .filter((c) => c.command === name)
+        .map((c) => c.args),
+    command,
+  );
+
+/** Sends a Host event to the page. */
+export const emit = (page: Page, event: string, payload: unknown) =>
+  page.evaluate(([e, p]) => (window as unknown as { hostEmit(e: string, p: unknown): void }).hostEmit(e, p), [
+    event,
+    payload,
+  ] as const);
+
+/** The store as the stand-in Host keeps it. */
+export const hostStore = (page: Page) =>
+  page.evaluate(() => (window as unknown as { hostStore(): Record<string, unknown> }).hostStore());

@@ -288,10 +288,17 @@ test.describe("the house in the open island", () => {
     await page.locator(".room-btn[data-room=bedroom]").click();
     await expect(card).toHaveClass(/shown/);
     await card.getByRole("button", { name: "Turn it on" }).click();
+    // The nudge gives way to the focus timer's introduction.
+    await expect(card.locator(".card-title")).toHaveText("The tomato clock");
+    await card.getByRole("button", { name: "Skip" }).click();
     await expect(card).not.toHaveClass(/shown/);
     await expect(page.locator(".coin-btn")).toBeVisible();
     const stored = await readStore(page);
-    expect(stored).toMatchObject({ pomodoroNudgeDone: true, pomodoroAndCoins: true });
+    expect(stored).toMatchObject({
+      pomodoroNudgeDone: true,
+      pomodoroAndCoins: true,
+      pomodoroIntroSeen: true,
+    });
     expect(errors).toEqual([]);
   });
 });

@@ -3,9 +3,10 @@
 // deliver none.
 import type { IslandState } from "../island/stateMachine";
 import { createIsland } from "../island/page/island";
-import { IdleFocusTimer } from "../island/standins/focusTimer";
+import { FocusTimer } from "../island/focus/timer";
 import { BlankAlbum } from "../island/standins/album";
 import { Life } from "../shared/life/life";
+import { prefs } from "../shared/prefs";
 import { sounds } from "../shared/sounds";
 import { store } from "../shared/store";
 import { closet, wallet } from "../shared/wallet";
@@ -36,7 +37,7 @@ async function run(): Promise<CheckReport> {
   const life = new Life();
   const { island, dom } = createIsland(root, {
     life,
-    focus: new IdleFocusTimer(),
+    focus: new FocusTimer({ prefs, wallet, store, idleSeconds: async () => null }),
     closet,
     wallet,
     album: new BlankAlbum(),

@@ -1,7 +1,8 @@
 // The house read at probe points, in Chromium (the page tests) and WebKitGTK (the WebKit suite): the
 // rooms' walls and floors, props whose look follows a state (the lamp, the television, the heart
-// monitor, the litter box), the coin and laser dot, and the night with the lights out.
+// monitor, the litter box, the tomato clock), the coin and laser dot, and the night with the lights out.
 import type { Look } from "../shared/sky";
+import { drawTomatoClock } from "../island/focus/clock";
 import * as props from "../island/props";
 import { expectRgb, runCheckList, type Check, type CheckReport } from "./checks";
 import { makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
@@ -138,6 +139,30 @@ async function roomChecks(): Promise<Check[]> {
             ? null
             : `coin face ${coin.at(-9, -9).join(",")}`,
           expectRgb("laser dot", laser.at(0, 0), rgbOf("#FF3B30"), 3),
+        );
+      },
+    ],
+    [
+      "the tomato clock fills clockwise from twelve, pink while focusing and green on a break, and rocks when it rings",
+      () => {
+        const tomato = (progress: number, resting: boolean, waiting = false, t = 0) =>
+          propCanvas(100, 100, 6, 6, 4, (c) => drawTomatoClock(c, { progress, t, waiting, resting }));
+        const focusing = tomato(0.25, false);
+        const resting = tomato(0.25, true);
+        // Rocked by 9° about the bottom centre: the tomato's left edge leaves its upright place.
+        const ringing = tomato(1, false, true, Math.PI / 60);
+        return problems(
+          expectRgb("focus wedge, first quarter", focusing.at(13.5, 10), [247, 191, 197], 6),
+          expectRgb("focus face past the hand", focusing.at(8.5, 15), rgbOf("#FFF6EE"), 6),
+          expectRgb("break wedge", resting.at(13.5, 10), [166, 215, 165], 6),
+          expectRgb("break face", resting.at(8.5, 15), rgbOf("#DDF2E3"), 6),
+          focusing.at(2.5, 11.5)[0] > 190 && focusing.at(2.5, 11.5)[1] < 110
+            ? null
+            : `tomato skin ${focusing.at(2.5, 11.5).join(",")}`,
+          focusing.at(1.5, 11.5)[3] === 255 ? null : `upright left edge ${focusing.at(1.5, 11.5).join(",")}`,
+          ringing.at(1.5, 11.5)[3] === 0
+            ? null
+            : `the rung clock stood still: ${ringing.at(1.5, 11.5).join(",")}`,
         );
       },
     ],

@@ -8,7 +8,7 @@ import type { Look } from "../shared/sky";
 import { FaceMotion } from "../island/faceMotion";
 import { RoomScene } from "../island/rooms/scene";
 import type { RoomCloset, RoomWallet } from "../island/rooms/roomFrame";
-import { drawTomatoStandIn } from "../island/standins/focusTimer";
+import { clockOf, drawTomatoClock } from "../island/focus/clock";
 
 export const STAGE = { w: 640, h: 160 } as const;
 
@@ -69,7 +69,7 @@ export async function roomHarness(o: HarnessOptions) {
     outfit: () => o.outfit ?? {},
     look: () => world.world.look,
     media: () => world.world.media,
-    decor: { tomatoClock: drawTomatoStandIn },
+    decor: { tomatoClock: (ctx, t) => drawTomatoClock(ctx, clockOf({ phase: "focus", progress: 0.3 }, t)) },
     clock: () => world.time.seconds,
     pageClock: () => page.t,
     motion: new FaceMotion({ now: () => page.t, random: () => 0.5, subscribe: () => () => undefined }),

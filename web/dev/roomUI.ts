@@ -1,6 +1,7 @@
 // The room interface over fakes, for the page tests: its buttons are clicked for real and what
 // they asked for is written down in `window.roomUI.log`. Not part of the shipped pages.
 import type { Room } from "../shared/life/state";
+import { drawTomatoIcon } from "../island/focus/clock";
 import { RoomUI, type RoomUIDeps } from "../island/ui/roomUI";
 
 const log: string[] = [];
@@ -50,6 +51,7 @@ const deps: RoomUIDeps = {
   emit: (name, payload) =>
     void log.push(payload === undefined ? `emit ${name}` : `emit ${name} ${String(payload)}`),
   clock: () => now.seconds,
+  tomato: drawTomatoIcon,
 };
 const ui = new RoomUI(deps);
 ui.onRoomChange = () => log.push("roomChange");

@@ -90,12 +90,16 @@ export interface FocusTimer {
   readonly isWaiting: boolean;
   /** Seconds left in the timed phase. */
   readonly remaining: number;
+  /** How far the timed phase has gone, 0..1. */
+  readonly progress: number;
+  /** The time left as the collapsed strip shows it ("25:00", "break!"), empty while idle. */
+  readonly label: string;
   /** The introduction card showing (0, 1 or 2), or null. */
   readonly introStep: number | null;
   /** The tooltip of the tomato clock. */
   readonly help: string;
-  life: IslandLife | null;
-  roam: Outings | null;
+  life: Pick<IslandLife, "isDead" | "beginFocusNap" | "endFocusNap"> | null;
+  roam: Pick<Outings, "callHome" | "askForBreak" | "callBackToWork"> | null;
   onRing: (() => void) | null;
   onOpenRoom: ((room: Room) => void) | null;
   startFocus(): void;
@@ -119,6 +123,8 @@ export interface Wallet {
   /** Owned and not put away. */
   isPlaced(id: string): boolean;
   canAfford(id: string): boolean;
+  /** Pays in, only while the feature is on. */
+  earn(coins: number): void;
   buy(id: string): boolean;
   togglePlaced(id: string): void;
   earnForCare(kind: CareKind): void;
@@ -149,6 +155,12 @@ export interface Outings {
   /** Lets him out as the menu does. */
   letOut(): void;
   callHome(): void;
+  /** A focus phase rang: a roaming cat comes out to ask for the break. */
+  askForBreak(): void;
+  /** The break is over: a cat who is out calls the user back to work. */
+  callBackToWork(): void;
+  /** The user petted him while he pleaded for a break: the island takes the break. */
+  onPleaPetted: (() => void) | null;
   onChange(callback: () => void): () => void;
 }
 

@@ -11,9 +11,9 @@ import { sounds } from "../../shared/sounds";
 import { islandStatus } from "../../shared/status";
 import { store } from "../../shared/store";
 import { closet, reloadOnRemoteChange, shopItems, wallet } from "../../shared/wallet";
+import * as focusTimer from "../focus/timer";
 import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
 import { BlankAlbum } from "../standins/album";
-import { IdleFocusTimer } from "../standins/focusTimer";
 import { SilentAmbience, SilentMusic } from "../standins/music";
 import { HomeOnlyOutings } from "../standins/outings";
 import { readBootRecord, readCursor } from "./hostEvents";
@@ -46,7 +46,12 @@ export async function bootIsland(): Promise<void> {
   closet.load();
   closet.start();
 
-  const focus: FocusTimer = new IdleFocusTimer();
+  const focus: FocusTimer = new focusTimer.FocusTimer({
+    prefs,
+    wallet,
+    store,
+    idleSeconds: () => hostCommands.idleSeconds(),
+  });
   focus.life = life;
   focus.onRing = () => {
     sounds.pitch = 1;
@@ -93,6 +98,7 @@ export async function bootIsland(): Promise<void> {
   const outings: Outings = new HomeOnlyOutings();
   island.isOut = () => outings.isOut;
   focus.roam = outings;
+  outings.onPleaPetted = () => focusTimer.breakOnPlea(focus);
   outings.start();
 
   const boot = readBootRecord(await hostCommands.boot());

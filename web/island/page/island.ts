@@ -2,14 +2,15 @@
 import { hostCommands } from "../../shared/bridge";
 import { coatOf } from "../../shared/breeds";
 import { systemTimers } from "../../shared/clock";
+import { wallClock } from "../../shared/life/deps";
 import { emitSignal, onSignal } from "../../shared/signals";
 import { prefs } from "../../shared/prefs";
 import { holidayToday } from "../../shared/wallet";
 import type { SoundPlayer } from "../../shared/sounds";
 import { IslandController } from "../controller";
+import { clockOf, drawTomatoClock, drawTomatoIcon } from "../focus/clock";
 import { RoomScene } from "../rooms/scene";
 import type { AlbumWriter, Closet, FocusTimer, IslandLife, Wallet } from "../seams";
-import { drawTomatoStandIn } from "../standins/focusTimer";
 import { RoomUI } from "../ui/roomUI";
 import { CompactStandIn } from "../views/compact";
 import { GreetingStandIn } from "../views/greeting";
@@ -42,6 +43,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     sounds.pitch = stagePitch(life.stage);
     sounds.play(id);
   };
+  const tomatoClock = (ctx: CanvasRenderingContext2D, t: number) => drawTomatoClock(ctx, clockOf(focus, t));
   const dom = buildIslandDom(root);
   const greeting = new GreetingStandIn();
   const room = new RoomScene({
@@ -53,7 +55,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     outfit,
     look: () => life.world.look,
     media: () => life.world.media,
-    decor: { tomatoClock: drawTomatoStandIn, holiday: holidayToday },
+    decor: { tomatoClock, holiday: holidayToday },
   });
   const roomUI = new RoomUI({
     life,
@@ -65,7 +67,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     scene: room,
     sounds,
     emit: emitSignal,
-    tomato: drawTomatoStandIn,
+    tomato: drawTomatoIcon,
   });
   const onboarding = new OnboardingStandIn({ prefs, coat, outfit, tap: () => sounds.play("tap") });
   finishIslandDom(dom, [roomUI.element, onboarding.el]);
@@ -89,6 +91,9 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     coat,
     outfit,
     gaze: (x, y) => island.lookAt(island.islandRect().x + x, y),
+    focus,
+    wallet,
+    clock: wallClock,
   });
 
   const ctx = dom.scene.getContext("2d");

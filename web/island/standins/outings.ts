@@ -3,10 +3,13 @@ import type { Outings } from "../seams";
 
 export class HomeOnlyOutings implements Outings {
   readonly isOut = false;
+  onPleaPetted: (() => void) | null = null;
   start(): void {}
   onCursor(): void {}
   letOut(): void {}
   callHome(): void {}
+  askForBreak(): void {}
+  callBackToWork(): void {}
   onChange(): () => void {
     return () => undefined;
   }

@@ -1,9 +1,11 @@
-// Stand-in for the peek pill's picture until it is built: his head on the left and, when he
-// needs something, a red mark on the right.
+// Stand-in for the peek pill's picture until it is built: his head on the left and, on the right,
+// the focus timer's mark while it runs or, when he needs something, a red mark.
 import { FaceAnimator } from "../../shared/animator";
 import type { Coat } from "../../shared/coat";
 import { drawCatHead, type Outfit } from "../../shared/painter";
-import type { CompactView, IslandLife, Point } from "../seams";
+import { clockOf } from "../focus/clock";
+import { drawFocusMark } from "../focus/mark";
+import type { CompactView, FocusTimer, IslandLife, Point, Wallet } from "../seams";
 import { expressionOf } from "./expression";
 
 export interface CompactDeps {
@@ -14,6 +16,10 @@ export interface CompactDeps {
   outfit(): Outfit;
   /** The pointer gaze from a point of the island, in island coordinates. */
   gaze(x: number, y: number): Point;
+  focus: Pick<FocusTimer, "isRunning" | "phase" | "label" | "progress">;
+  wallet: Pick<Wallet, "lastGain">;
+  /** Wall-clock seconds: the timer's mark bobs by them. */
+  clock(): number;
 }
 
 export class CompactStandIn implements CompactView {
@@ -26,6 +32,16 @@ export class CompactStandIn implements CompactView {
     if (!this.deps.isOut()) {
       const frame = this.live.frame(expressionOf(life.face), now);
       drawCatHead(ctx, this.deps.coat(), frame, 40, 16, 24, this.deps.gaze(40, 16), 0, 0, this.deps.outfit());
+    }
+    const { focus } = this.deps;
+    if (focus.isRunning && life.need !== "sick") {
+      const wall = this.deps.clock();
+      drawFocusMark(ctx, width - 40, height / 2, wall, {
+        label: focus.label,
+        clock: clockOf(focus, wall),
+        lastGain: this.deps.wallet.lastGain,
+      });
+      return;
     }
     if (life.need === null) return;
     ctx.save();
