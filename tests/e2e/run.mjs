@@ -463,6 +463,9 @@ try {
   );
   desk.x("xdotool", "mousemove", "960", "700");
   const below = await fakes.window({ title: "Below", x: 560, y: 60, w: 800, h: 500 });
+  // A song already playing when the program starts: its first reading leaves before the page listens.
+  const song = { suffix: "tunes", entry: "tunes", title: "Early", artists: ["Bird"], album: "Songs" };
+  await fakes.player({ ...song, status: "Playing" });
   const live = start(probe, ["--autostart"]);
 
   // Before any click: a pointer press would let the page resume a context that autoplay held back.
@@ -485,6 +488,24 @@ try {
       { channels: 1, clockMoved: true, contexts: 1, rate: 44100, seconds: 0.62 },
       "the context and the take",
     );
+  });
+
+  await test("a player already playing at start-up reaches the island page once it listens", async () => {
+    await live.ready("settings");
+    await live.ask(
+      "settings",
+      `window.statuses = []; await __purrloftHost.listen("island-status", (s) => statuses.push(s)); return true;`,
+    );
+    const heard = async () => {
+      const media = (await live.ask("settings", "return statuses.at(-1)?.media ?? null;")) ?? {};
+      return JSON.stringify([media.playing, media.track]);
+    };
+    await waitFor(
+      "the island's status playing music",
+      async () => (await heard()) === '["music","Early · Bird"]',
+    );
+    await fakes.player({ ...song, status: "Stopped" });
+    await waitFor("the island's status back to nothing", async () => (await heard()) === '["nothing",null]');
   });
 
   const liveIsland = await waitFor("the island window", () => desk.windowNamed("Purrloft", live.process.pid));

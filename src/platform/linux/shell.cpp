@@ -45,6 +45,7 @@ class Shell : public PageHost {
 
     void call(const std::string& label, BridgeCall call,
               std::shared_ptr<PendingReply> reply) override;
+    void listening(const std::string& label, std::string_view event) override;
     void pageCrashed(const std::string& label) override;
     bool mayNavigate(std::string_view uri) override {
         return hooks_.mayNavigate && hooks_.mayNavigate(uri);
@@ -215,6 +216,14 @@ void Shell::call(const std::string& label, BridgeCall call, std::shared_ptr<Pend
                                   reply->answer(outcome);
                               });
                           });
+}
+
+// "media" goes out only when the reading changes, and the first one can leave before a page
+// listens: a page that starts listening gets the reading as it stands.
+void Shell::listening(const std::string& label, std::string_view event) {
+    if (event != "media" || !media_) return;
+    if (auto reading = media_->latest())
+        windows_.deliver(label, event, eventScript(event, reading->toJson()));
 }
 
 void Shell::pageCrashed(const std::string& label) {
