@@ -6,7 +6,7 @@
 //
 // Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import {
   Desktop,
@@ -556,6 +556,55 @@ try {
     expectEqual(await live.exit(), 0, "exit status");
     expectEqual(desk.store()?.beforeTrayQuit, 7, "the change made just before");
   });
+
+  console.log("e2e: a store folder that cannot be written");
+  const lockedData = join(desk.home, "data-locked");
+  const lockedFolder = join(lockedData, "Zibbo");
+  const lockedStore = join(lockedFolder, "zibbo.json");
+  mkdirSync(lockedFolder, { recursive: true, mode: 0o700 });
+  writeFileSync(lockedStore, JSON.stringify({ onboardedV1: true, greetedOnce: true }));
+  chmodSync(lockedFolder, 0o500);
+  const logFrom = readFileSync(desk.logFile, "utf8").length;
+  const newLog = () => readFileSync(desk.logFile, "utf8").slice(logFrom);
+  const linesOf = (pattern) =>
+    newLog()
+      .split("\n")
+      .filter((line) => pattern.test(line)).length;
+  // Root writes into a read-only folder anyway: the program runs without that override.
+  const locked =
+    process.getuid?.() === 0
+      ? start("setpriv", ["--bounding-set=-dac_override,-dac_read_search,-fowner", probe], {
+          XDG_DATA_HOME: lockedData,
+        })
+      : start(probe, [], { XDG_DATA_HOME: lockedData });
+  try {
+    await test("a store that cannot be saved is logged once, and once more when it can be again", async () => {
+      await locked.ready("island");
+      await locked.invoke("island", "store_patch", { entries: { lockedA: 1 } });
+      const failure = /^\[\d+\] store: zibbo\.json could not be saved \(.+\); trying again$/;
+      await waitFor("the failure logged", () => linesOf(failure) === 1);
+      await sleep(1500); // more flusher periods, each failing again
+      expectEqual(linesOf(failure), 1, "failure lines");
+      chmodSync(lockedFolder, 0o700);
+      await waitFor("the recovery logged", () => linesOf(/^\[\d+\] store: zibbo\.json saved again$/) === 1);
+      expectEqual(JSON.parse(readFileSync(lockedStore, "utf8")).lockedA, 1, "the saved change");
+    });
+
+    await test("a last save that still fails at Quit is logged and ends the program with status 1", async () => {
+      chmodSync(lockedFolder, 0o500);
+      await locked.invoke("island", "store_patch", { entries: { lockedB: 2 } });
+      await locked.ask("island", `__purrloftHost.invoke("quit_app", {}); return true;`);
+      expectEqual(await locked.exit(15000), 1, "exit status");
+      expectEqual(
+        linesOf(/^\[\d+\] store: the last changes could not be saved to zibbo\.json \(/),
+        1,
+        "the log",
+      );
+      expect(!("lockedB" in JSON.parse(readFileSync(lockedStore, "utf8"))), "the store file changed");
+    });
+  } finally {
+    chmodSync(lockedFolder, 0o700);
+  }
 } finally {
   for (const host of hosts) host.kill();
   fakes.kill();

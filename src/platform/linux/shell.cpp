@@ -106,8 +106,8 @@ int Shell::run(const char* program) {
     media_.reset();
     platform_.setTray(nullptr);
     core_.runner().drain();  // the pages' last calls, sent while they left
-    core_.prepareExit();
-    return status;
+    const bool saved = core_.prepareExit();
+    return saved ? status : 1;
 }
 
 void Shell::onStartup(GApplication*, gpointer self) {
