@@ -28,7 +28,7 @@ std::string StoreFile::compact(const json& object) {
 
 StoreFile::LoadOutcome StoreFile::load() {
     bool missing = false;
-    std::optional<std::string> bytes = files::readFile(path_, &missing);
+    std::optional<std::string> bytes = files::readFile(path_, kMaxFileBytes, &missing);
     json parsed;
     bool ok = false;
     if (bytes) {

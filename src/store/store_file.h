@@ -27,6 +27,8 @@ class StoreFile {
   public:
     using json = nlohmann::json;
     static constexpr std::chrono::milliseconds kFlushPeriod{600};
+    // A store file larger than this is not read: it is treated as damaged.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
     enum class LoadOutcome {
         Loaded,           // the file held a JSON object
@@ -42,7 +44,8 @@ class StoreFile {
     StoreFile& operator=(const StoreFile&) = delete;
 
     // Load at start-up: fills the entries from the file; dirty starts false. A file that exists
-    // but cannot be read as a JSON object is renamed aside to "<name>.damaged-<unix seconds>"
+    // but cannot be read as a JSON object (a link, a FIFO, larger than kMaxFileBytes) is renamed
+    // aside to "<name>.damaged-<unix seconds>"
     // (a "-<n>" suffix added when that name is taken) before any save could overwrite it.
     LoadOutcome load();
     // Where the last load put a damaged file (empty unless load() answered Quarantined).

@@ -143,6 +143,36 @@ INSTANTIATE_TEST_SUITE_P(StoreFile, Quarantine,
                                            std::string("{\"a\":1} {\"b\":2}")    // two values
                                            ));
 
+TEST(StoreFile, ALinkFifoOrOversizedFileInTheStoresPlaceIsMovedAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& store)> put;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const fs::path& dir, const fs::path& store) {
+             spit(dir / "private", R"({"secret":1})");
+             fs::create_symlink(dir / "private", store);
+         }},
+        {"a FIFO", [](const fs::path&,
+                      const fs::path& store) { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+        {"a file past the size limit",
+         [](const fs::path&, const fs::path& store) {
+             spit(store, "{}");
+             fs::resize_file(store, StoreFile::kMaxFileBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        StoreFile store(dir / "zibbo.json");
+        c.put(dir.path(), dir / "zibbo.json");
+        EXPECT_EQ(store.load(), StoreFile::LoadOutcome::Quarantined) << c.what;
+        EXPECT_EQ(store.text(), "{}") << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "zibbo.json"))) << c.what;
+        if (fs::exists(dir / "private")) EXPECT_EQ(slurp(dir / "private"), R"({"secret":1})");
+    }
+}
+
 TEST(StoreFile, TwoQuarantinesInOneSecondKeepBothFiles) {
     TempDir dir;
     StoreFile store(dir / "zibbo.json");
