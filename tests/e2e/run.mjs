@@ -546,6 +546,21 @@ try {
     expectEqual(desk.windowUnderPointer(960, 250), belowFrame, "the window under the pointer");
   });
 
+  await test("a hidden settings window is shown centred by its outer frame, 330 pixels down", async () => {
+    await live.invoke("island", "show_settings", { tab: null });
+    const settings = await waitFor("the settings window", () => desk.windowNamed("Purrloft Settings"));
+    // 1080 − (330 + 48) = 702 free rows, fewer than the window's 720 and its title bar: the whole
+    // frame gets 702, and the frame (not the page inside it) is centred on the 1920 columns.
+    const frameOf = () => desk.geometry(desk.frameOf(settings));
+    await waitFor("the frame placed", () => {
+      const frame = frameOf();
+      return frame.y === 330 && frame.h === 702 && frame.x === Math.trunc((1920 - frame.w) / 2);
+    }).catch((error) => {
+      throw new Error(`${error.message}; frame ${JSON.stringify(frameOf())}`);
+    });
+    expect(frameOf().w > desk.geometry(settings).w, "the window manager drew no frame");
+  });
+
   await test("the tray's Quit writes the store and ends the program", async () => {
     await waitFor("this start's icon", async () => {
       const tray = await fakes.tray("read");
