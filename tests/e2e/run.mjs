@@ -127,6 +127,34 @@ try {
     expectEqual(host.process.exitCode, null, "the program's exit code");
   });
 
+  await test("the pages' web process runs in WebKit's sandbox, or one log line says why not", async () => {
+    const parentOf = (pid) => Number(/^PPid:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+    const nameOf = (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+    const ancestors = (pid) => {
+      const chain = [];
+      for (let p = parentOf(pid); p > 1; p = parentOf(p)) chain.push(p);
+      return chain;
+    };
+    const webProcesses = readdirSync("/proc")
+      .filter((entry) => /^\d+$/.test(entry))
+      .map(Number)
+      .filter((pid) => {
+        try {
+          return (
+            nameOf(pid) === "WebKitWebProces" && // the name cut to 15 characters
+            ancestors(pid).includes(host.process.pid)
+          );
+        } catch {
+          return false; // gone meanwhile
+        }
+      });
+    expect(webProcesses.length > 0, "no web process of this Host");
+    const boxed = webProcesses.every((pid) => ancestors(pid).some((p) => nameOf(p) === "bwrap"));
+    const off = readFileSync(desk.logFile, "utf8").match(/^\[\d+\] web process sandbox: off \(.+\)$/gm) ?? [];
+    if (off.length === 0) expect(boxed, "a web process outside bubblewrap");
+    else expectEqual([off.length, boxed], [1, false], "the log's line and the web processes");
+  });
+
   await test("a termination signal hands over to the page, which saves the cat, then exits 0", async () => {
     host.kill("SIGTERM");
     const status = await host.exit(15000).catch((error) => {

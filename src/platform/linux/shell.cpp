@@ -19,6 +19,7 @@
 #include "platform/linux/handles.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/main_queue.h"
+#include "platform/linux/sandbox.h"
 #include "platform/linux/scheme.h"
 #include "platform/linux/windows.h"
 #include "platform/linux/x11_desk.h"
@@ -130,6 +131,12 @@ void Shell::setup() {
     // The island first, so that its page loads while the rest is made. Pages cannot call the
     // Host before the main loop runs, so they never see the store before it is loaded.
     context_.reset(webkit_web_context_new_ephemeral());
+    // The pages' web process runs in WebKit's sandbox wherever the machine can run it.
+    if (auto unusable = webSandboxUnusable()) {
+        core_.log().append("web process sandbox: off (" + *unusable + ")");
+    } else {
+        webkit_web_context_set_sandbox_enabled(context_.get(), TRUE);
+    }
     webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     registerAppScheme(context_.get());
     windows_.createIsland(context_.get());
