@@ -305,7 +305,7 @@ try {
       const tray = await fakes.tray("read");
       return tray.registered && tray;
     });
-    expectEqual(shown.title, "Purrloft", "the tooltip");
+    expectEqual([shown.title, shown.tooltip], ["Purrloft", "Purrloft"], "the title and the tooltip");
     expectEqual(
       shown.menu,
       ["Open Purrloft", "Let him out on the desktop", "Album…", "Pause music", "Settings…", "---", "Quit"],
@@ -323,8 +323,9 @@ try {
     });
     await waitFor(
       "the focus tooltip",
-      async () => (await fakes.tray("read")).title === "Purrloft · focus, 12 min left",
+      async () => (await fakes.tray("read")).tooltip === "Purrloft · focus, 12 min left",
     );
+    expectEqual((await fakes.tray("read")).title, "Purrloft", "the title");
     expectEqual(
       (await fakes.tray("read")).menu,
       [
@@ -349,6 +350,11 @@ try {
     await waitFor(
       '"tray" "break"',
       async () => JSON.stringify(await probed.ask("island", "return trayChoices;")) === '["break"]',
+    );
+    await fakes.tray("activate");
+    await waitFor(
+      'a left click\'s "tray" "open"',
+      async () => JSON.stringify(await probed.ask("island", "return trayChoices;")) === '["break","open"]',
     );
   });
 
