@@ -28,6 +28,7 @@ import {
   startForeignServer,
   test,
 } from "./harness.mjs";
+import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
 const shots = join(root, "test-results/e2e");
@@ -400,6 +401,25 @@ try {
     await fakes.player({ ...track, status: "Playing" });
     await waitFor("music", async () => (await last()) === '{"playing":"music","track":"Song · Someone"}');
     await fakes.player({ ...track, status: "Paused" });
+    await waitFor("nothing", async () => (await last()) === '{"playing":"nothing","track":null}');
+  });
+
+  await test('a real player (mpv over MPRIS) playing a sound is "video", and "nothing" once it stops', async () => {
+    expect(mprisPlugin, "mpv-mpris is not installed (scripts/setup)");
+    const last = async () =>
+      JSON.stringify(sorted((await probed.ask("island", "return medias;")).at(-1) ?? null));
+    const tone = join(desk.home, "Purr Song.wav");
+    writeTone(tone, 1);
+    const mpv = startMpv(desk.env, tone);
+    try {
+      // The player's name holds "mpv", one of the video players: the name wins over a sound file.
+      await waitFor(
+        "the player's reading",
+        async () => (await last()) === '{"playing":"video","track":null}',
+      );
+    } finally {
+      mpv.kill();
+    }
     await waitFor("nothing", async () => (await last()) === '{"playing":"nothing","track":null}');
   });
 
