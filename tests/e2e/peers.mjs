@@ -1,6 +1,7 @@
 // Programs nobody here wrote, from Debian's packages, started on the test's desktop: a media
 // player that speaks MPRIS (mpv with mpv-mpris).
 import { spawn } from "node:child_process";
+import { Buffer } from "node:buffer";
 import { existsSync, writeFileSync } from "node:fs";
 
 /** Where Debian's mpv-mpris keeps the plug-in mpv loads. */
