@@ -35,7 +35,7 @@ bool Album::savePhoto(std::string_view name, std::string_view data) {
     if (!isPhotoName(name)) return false;
     if (!ensureFolder()) return false;
     std::optional<std::string> bytes = base64::decode(data);
-    if (!bytes) return false;
+    if (!bytes || bytes->size() > kMaxPhotoBytes) return false;  // one it could not read back
     // A temporary name of its own per save (a leading dot: never a photo name), so that two saves
     // of the same photo cannot write into each other's file; the last rename wins.
     static std::atomic<unsigned long> counter{0};
@@ -48,7 +48,8 @@ bool Album::savePhoto(std::string_view name, std::string_view data) {
 std::optional<std::string> Album::photo(std::string_view name) {
     if (!isPhotoName(name)) return std::nullopt;
     if (!ensureFolder()) return std::nullopt;
-    std::optional<std::string> bytes = files::readFile(*folder_ / std::string(name));
+    std::optional<std::string> bytes =
+        files::readFile(*folder_ / std::string(name), kMaxPhotoBytes);
     if (!bytes) return std::nullopt;
     return base64::encode(*bytes);
 }

@@ -2,6 +2,7 @@
 
 // Album photo files: one JPEG per photo in the album folder, moved as Base64 text.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,7 +23,11 @@ class Album {
     // leaves no partial JPEG (and a reader never sees one).
     bool savePhoto(std::string_view name, std::string_view data);
 
-    // album_photo: the file's bytes as padded standard Base64, or nullopt.
+    // A photo file larger than this counts as absent (and is not saved).
+    static constexpr std::size_t kMaxPhotoBytes = 16u << 20;
+
+    // album_photo: the file's bytes as padded standard Base64, or nullopt (also for a link, a
+    // FIFO or anything else that is not a regular file under the name).
     std::optional<std::string> photo(std::string_view name);
 
     // store_wipe: removes the album folder and everything in it (errors ignored).

@@ -21,7 +21,9 @@ HostCore::HostCore(Paths paths, Platform& platform, EventSink& events, bool auto
       store_(paths_.storeFile),
       album_(paths_.albumDir),
       commands_(CommandServices{store_, album_, log_, platform_, events_, autostarted}),
-      runner_(std::make_unique<CommandRunner>(commands_)) {}
+      runner_(std::make_unique<CommandRunner>(commands_)) {
+    store_.onSaveNotice([this](const std::string& line) { log_.append(line); });
+}
 
 HostCore::~HostCore() {
     runner_.reset();
@@ -36,7 +38,9 @@ void HostCore::start() {
         log_.append("store: " + name + " could not be read; kept as " +
                     store_.quarantinedTo().string() + " and started empty");
     } else if (outcome == StoreFile::LoadOutcome::QuarantineFailed) {
-        log_.append("store: " + name + " could not be read nor kept aside; started empty");
+        log_.append("store: " + name +
+                    " could not be read nor kept aside; running on in memory, nothing will be "
+                    "saved over it");
     }
     store_.startFlusher(flushPeriod_);
 }
@@ -47,9 +51,15 @@ std::optional<std::string> HostCore::initialScreenChoice() const {
     return std::nullopt;
 }
 
-void HostCore::prepareExit() {
+bool HostCore::prepareExit() {
     store_.stopFlusher();
-    store_.save();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        store_.save();
+        if (!store_.dirty()) return true;
+    }
+    log_.append("store: the last changes could not be saved to " +
+                paths_.storeFile.filename().string() + " (" + store_.lastError() + ")");
+    return false;
 }
 
 void HostCore::trayChosen(std::string_view id) {

@@ -38,8 +38,10 @@ class HostCore {
     std::optional<std::string> initialScreenChoice() const;
 
     // Before the process ends (quit_app after the hand-over, tray "Quit", the shell's exit
-    // notification): stops the flusher and writes the store file if it is dirty.
-    void prepareExit();
+    // notification): stops the flusher and writes the store file if it is dirty, trying once
+    // more when that fails. False (and logged) when the last changes could not be written: the
+    // shell then exits with status 1.
+    bool prepareExit();
 
     // Shell hooks.
     void trayChosen(std::string_view id);  // "quit": save and quit; "info": nothing; else "tray"

@@ -48,15 +48,16 @@ bool ensurePrivateDir(const fs::path& dir) {
     return isDir(dir, &st) && st.st_uid == ::geteuid();
 }
 
-std::optional<std::string> readFile(const fs::path& path, bool* missing) {
+std::optional<std::string> readFile(const fs::path& path, std::size_t limit, bool* missing) {
     if (missing) *missing = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (missing) *missing = (errno == ENOENT);
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > limit) {
         ::close(fd);
         return std::nullopt;
     }
@@ -72,6 +73,10 @@ std::optional<std::string> readFile(const fs::path& path, bool* missing) {
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
+        if (out.size() > limit) {  // grew while being read
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return out;

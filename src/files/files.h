@@ -3,6 +3,7 @@
 // Small POSIX file helpers shared by the store, the album and the log. Every folder they create is
 // private (0700) and every file they create is private (0600).
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,9 +18,12 @@ namespace fs = std::filesystem;
 // and belongs to this user (another user's folder, or a link to one, does not count).
 bool ensurePrivateDir(const fs::path& dir);
 
-// Reads a whole regular file. nullopt when it cannot be opened or read; `missing` (when given) is
-// set when it failed only because nothing exists at that path.
-std::optional<std::string> readFile(const fs::path& path, bool* missing = nullptr);
+// Reads a whole regular file of at most `limit` bytes. The last path element is never followed
+// when it is a link, and the open never waits (a FIFO or device put in a file's place is refused,
+// not read). nullopt when it cannot be opened or read, is not a regular file, or is larger than
+// `limit`; `missing` (when given) is set when it failed only because nothing exists at that path.
+std::optional<std::string> readFile(const fs::path& path, std::size_t limit,
+                                    bool* missing = nullptr);
 
 // Replaces `path` with `bytes` so that a crash at any moment leaves either the old file or the new
 // one, whole: the bytes go to `tmp` (removed first, then created exclusively with mode 0600 without

@@ -18,9 +18,10 @@ class Log {
     explicit Log(std::filesystem::path path);
 
     // append_log: creates the folder (0700) when missing, deletes a file larger than
-    // kRestartBytes, then appends one line (file mode 0600). Control characters in `text`
-    // (CR, LF and the other C0 characters, and DEL) are written as visible escapes ("\n", "\r",
-    // "\t", "\x1b") so that one entry always stays one line. Every failure is ignored.
+    // kRestartBytes, then appends one line (file mode 0600) through oneLine(). A folder that is
+    // not this user's, or a file that is not a regular file of this user closed to others (a
+    // planted file, link or FIFO), is refused: the line goes to standard error. Other failures
+    // are ignored.
     void append(std::string_view text);
 
     const std::filesystem::path& path() const { return path_; }
@@ -30,7 +31,9 @@ class Log {
     std::mutex mutex_;  // keeps the size check, the restart and the append of one entry together
 };
 
-// One entry's text made safe for a single line (see Log::append).
+// One entry's text made safe for a single line in any viewer: CR, LF and tab as "\r", "\n",
+// "\t"; the other C0 controls, DEL and bytes that are not UTF-8 as "\x1b"; C1 controls and the
+// line and paragraph separators (U+2028, U+2029) as "\u0085", "\u2028".
 std::string oneLine(std::string_view text);
 
 // The first `count` Unicode scalar values of a UTF-8 text (the whole text when shorter).

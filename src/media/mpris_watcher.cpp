@@ -186,6 +186,11 @@ MprisWatcher::~MprisWatcher() {
     thread_.join();
 }
 
+std::optional<MediaReading> MprisWatcher::latest() const {
+    std::lock_guard lock(latestLock_);
+    return latest_;
+}
+
 void MprisWatcher::run() {
     MediaChanges changes;
     std::unique_lock lock(stopMutex_);
@@ -194,7 +199,14 @@ void MprisWatcher::run() {
         MediaReading reading = reader_.read();
         lock.lock();
         if (stopping_) break;
-        if (changes.changed(reading)) events_.emitAll("media", reading.toJson());
+        if (changes.changed(reading)) {
+            // Kept before it is sent: a page that listens in between gets it from latest().
+            {
+                std::lock_guard kept(latestLock_);
+                latest_ = reading;
+            }
+            events_.emitAll("media", reading.toJson());
+        }
         stopSignal_.wait_for(lock, period_, [this] { return stopping_; });
     }
 }

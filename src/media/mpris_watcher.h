@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "glib/refs.h"
@@ -51,6 +52,10 @@ class MprisWatcher {
     MprisWatcher(const MprisWatcher&) = delete;
     MprisWatcher& operator=(const MprisWatcher&) = delete;
 
+    // The reading last sent (none before the first), for a page that starts listening after it
+    // went out. Any thread.
+    std::optional<MediaReading> latest() const;
+
   private:
     void run();
 
@@ -60,6 +65,8 @@ class MprisWatcher {
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;
     bool stopping_ = false;
+    mutable std::mutex latestLock_;
+    std::optional<MediaReading> latest_;
     std::thread thread_;
 };
 

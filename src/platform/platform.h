@@ -41,7 +41,8 @@ class Platform {
     virtual bool showPanelWindow(const std::string& label,
                                  const std::optional<std::string>& tab) = 0;
     // Starts quitting: the shell's hand-over to the island page, then StoreFile::save() (through
-    // HostCore::prepareExit()) and exit status 0. Returns at once.
+    // HostCore::prepareExit()) and exit status 0 (1 when the store could not be written). Returns
+    // at once.
     virtual void quit() = 0;
 
     // Rebuilds the tray menu and tooltip (does nothing without a tray).

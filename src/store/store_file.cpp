@@ -28,7 +28,7 @@ std::string StoreFile::compact(const json& object) {
 
 StoreFile::LoadOutcome StoreFile::load() {
     bool missing = false;
-    std::optional<std::string> bytes = files::readFile(path_, &missing);
+    std::optional<std::string> bytes = files::readFile(path_, kMaxFileBytes, &missing);
     json parsed;
     bool ok = false;
     if (bytes) {
@@ -45,6 +45,7 @@ StoreFile::LoadOutcome StoreFile::load() {
         dirty_ = false;
     }
     quarantinedTo_.clear();
+    inMemoryOnly_ = false;
     if (ok) return LoadOutcome::Loaded;
     if (!bytes && missing) {
         // Nothing there, unless a dangling link or the like sits under the name.
@@ -64,6 +65,8 @@ StoreFile::LoadOutcome StoreFile::load() {
         }
         break;
     }
+    // The only copy of the cat may be in that file: never write over it.
+    inMemoryOnly_ = true;
     return LoadOutcome::QuarantineFailed;
 }
 
@@ -77,6 +80,21 @@ bool StoreFile::dirty() const {
     return dirty_;
 }
 
+bool StoreFile::failed(std::string error) {
+    {
+        std::lock_guard lock(errorLock_);
+        lastError_ = error;
+    }
+    failedWrites_++;
+    setDirty();  // the next save tries again
+    if (!failing_ && notice_) {
+        notice_("store: " + path_.filename().string() + " could not be saved (" + error +
+                "); trying again");
+    }
+    failing_ = true;
+    return false;
+}
+
 bool StoreFile::save() {
     std::lock_guard saving(saveLock_);
     {
@@ -84,31 +102,20 @@ bool StoreFile::save() {
         if (!dirty_) return false;
         dirty_ = false;
     }
+    if (inMemoryOnly_) return false;
     std::string textOut;
     try {
         std::lock_guard lock(entries_);
         textOut = compact(entriesValue_);
     } catch (const std::exception& e) {
         // Never "{}" in place of a store that could not be written out: skip, and retry later.
-        {
-            std::lock_guard lock(errorLock_);
-            lastError_ = std::string("serialise: ") + e.what();
-        }
-        failedWrites_++;
-        setDirty();
-        return false;
+        return failed(std::string("serialise: ") + e.what());
     }
     std::string error;
-    if (!files::writeFileAtomically(path_, tmpPath(), textOut, &error)) {
-        {
-            std::lock_guard lock(errorLock_);
-            lastError_ = error;
-        }
-        failedWrites_++;
-        setDirty();  // the next flusher pass tries again
-        return false;
-    }
+    if (!files::writeFileAtomically(path_, tmpPath(), textOut, &error)) return failed(error);
     writes_++;
+    if (failing_ && notice_) notice_("store: " + path_.filename().string() + " saved again");
+    failing_ = false;
     return true;
 }
 
@@ -161,11 +168,12 @@ std::string StoreFile::lastError() const {
     return lastError_;
 }
 
-void StoreFile::startFlusher(std::chrono::milliseconds period) {
+void StoreFile::startFlusher(std::chrono::milliseconds period, Sleep sleep) {
     std::lock_guard lock(flusherLock_);
     if (flusher_.joinable()) return;
     flusherStop_ = false;
-    flusher_ = std::thread([this, period] { flusherLoop(period); });
+    flusher_ =
+        std::thread([this, period, sleep = std::move(sleep)] { flusherLoop(period, sleep); });
 }
 
 void StoreFile::stopFlusher() {
@@ -179,11 +187,18 @@ void StoreFile::stopFlusher() {
     if (t.joinable()) t.join();
 }
 
-void StoreFile::flusherLoop(std::chrono::milliseconds period) {
+void StoreFile::flusherLoop(std::chrono::milliseconds period, const Sleep& sleep) {
     std::unique_lock lock(flusherLock_);
     for (;;) {
         // Sleep one period, then write the file if it is dirty.
-        if (flusherWake_.wait_for(lock, period, [this] { return flusherStop_; })) return;
+        if (sleep) {
+            lock.unlock();
+            sleep(period);
+            lock.lock();
+            if (flusherStop_) return;
+        } else if (flusherWake_.wait_for(lock, period, [this] { return flusherStop_; })) {
+            return;
+        }
         lock.unlock();
         save();
         lock.lock();

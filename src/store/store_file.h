@@ -27,6 +27,8 @@ class StoreFile {
   public:
     using json = nlohmann::json;
     static constexpr std::chrono::milliseconds kFlushPeriod{600};
+    // A store file larger than this is not read: it is treated as damaged.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
     enum class LoadOutcome {
         Loaded,           // the file held a JSON object
@@ -42,7 +44,8 @@ class StoreFile {
     StoreFile& operator=(const StoreFile&) = delete;
 
     // Load at start-up: fills the entries from the file; dirty starts false. A file that exists
-    // but cannot be read as a JSON object is renamed aside to "<name>.damaged-<unix seconds>"
+    // but cannot be read as a JSON object (a link, a FIFO, larger than kMaxFileBytes) is renamed
+    // aside to "<name>.damaged-<unix seconds>"
     // (a "-<n>" suffix added when that name is taken) before any save could overwrite it.
     LoadOutcome load();
     // Where the last load put a damaged file (empty unless load() answered Quarantined).
@@ -51,8 +54,18 @@ class StoreFile {
     // save: writes the file when dirty. A failed write or rename,
     // or a failed serialisation, sets dirty again so that the next save retries; the file is
     // written through "<name>.tmp", flushed, renamed over the store and the folder flushed.
-    // True when a file was written.
+    // True when a file was written. After a load that answered QuarantineFailed the store runs
+    // in memory only: save() writes nothing (and clears dirty), so the unreadable file that
+    // could not be kept aside is never overwritten.
     bool save();
+
+    // Told (under the save lock, from whichever thread saves) when saving starts to fail (one
+    // line with the reason) and when it succeeds again: one line each, not one per retry. Set it
+    // before the flusher starts.
+    using SaveNotice = std::function<void(const std::string& line)>;
+    void onSaveNotice(SaveNotice notice) { notice_ = std::move(notice); }
+    // True when the store runs in memory only (see save()).
+    bool inMemoryOnly() const { return inMemoryOnly_.load(); }
 
     // store_patch's effect: for each member in key order, null removes the key and any other value
     // sets it; then dirty is set. `announce` (when given) runs after the change under the order
@@ -73,8 +86,10 @@ class StoreFile {
     bool dirty() const;
 
     // The background flusher: every `period` it calls save(). Idempotent; stopped by
-    // stopFlusher() or the destructor.
-    void startFlusher(std::chrono::milliseconds period = kFlushPeriod);
+    // stopFlusher() or the destructor. `sleep` (for tests) replaces the timed wait between
+    // passes; the flusher checks for a stop after it returns, so it must return by itself.
+    using Sleep = std::function<void(std::chrono::milliseconds)>;
+    void startFlusher(std::chrono::milliseconds period = kFlushPeriod, Sleep sleep = {});
     void stopFlusher();
 
     // Counters for tests and the benchmark.
@@ -91,7 +106,8 @@ class StoreFile {
 
   private:
     void setDirty();
-    void flusherLoop(std::chrono::milliseconds period);
+    bool failed(std::string error);  // records a failed save; always false
+    void flusherLoop(std::chrono::milliseconds period, const Sleep& sleep);
 
     std::filesystem::path path_;
     std::filesystem::path quarantinedTo_;
@@ -101,7 +117,10 @@ class StoreFile {
     json entriesValue_ = json::object();
     mutable std::mutex dirtyLock_;
     bool dirty_ = false;
-    std::mutex saveLock_;  // one save at a time
+    std::mutex saveLock_;   // one save at a time
+    bool failing_ = false;  // the last save failed (under saveLock_)
+    SaveNotice notice_;
+    std::atomic<bool> inMemoryOnly_{false};
 
     mutable std::mutex errorLock_;
     std::string lastError_;

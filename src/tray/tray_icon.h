@@ -1,8 +1,9 @@
 #pragma once
 
-// The tray icon: a StatusNotifierItem through Ayatana AppIndicator that shows a TrayMenu. The menu
-// and its meaning are built elsewhere (tray_menu.h); this only draws them and reports choices.
-// Where the desktop has no tray the icon simply does not show and the program runs on.
+// The tray icon: a StatusNotifierItem of our own on the session bus, with the TrayMenu served
+// through libdbusmenu and the tooltip in the item's tooltip. The menu and its meaning are built
+// elsewhere (tray_menu.h); this only shows them and reports choices. Where the desktop has no tray
+// the icon simply does not show and the program runs on; a tray host that starts later shows it.
 
 #include <filesystem>
 #include <functional>
@@ -16,11 +17,11 @@ namespace purrloft {
 
 class TrayIcon {
   public:
-    // Called on the main thread with the id of the chosen item ("open" also for a middle click
-    // on the icon, the click the tray protocol hands to applications).
+    // Called on the main thread with the id of the chosen item, and "open" for a left click on
+    // the icon (the item's activation; a middle click too).
     using Chosen = std::function<void(const std::string& id)>;
 
-    // On the main thread, after gtk_init. The icon's PNG bytes are kept in `folder` (created
+    // On the main thread. The icon's PNG bytes are kept in `folder` (created
     // private) for the tray host to read. Shows the menu of the default TrayState. Null, with
     // `error` saying why, when the icon cannot be made.
     static std::unique_ptr<TrayIcon> create(std::string_view iconPng,

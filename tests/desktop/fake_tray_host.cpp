@@ -88,6 +88,24 @@ std::string FakeTrayHost::itemText(const char* property) {
                : "<other>";
 }
 
+std::string FakeTrayHost::tooltip() {
+    if (itemName_.empty()) return "<none>";
+    glib::Variant v = call(itemName_.c_str(), itemPath_.c_str(), "org.freedesktop.DBus.Properties",
+                           "Get", g_variant_new("(ss)", "org.kde.StatusNotifierItem", "ToolTip"));
+    if (!v) return "<none>";
+    glib::Variant inner(g_variant_get_child_value(v.get(), 0));
+    glib::Variant value(g_variant_get_variant(inner.get()));
+    if (!g_variant_is_of_type(value.get(), G_VARIANT_TYPE("(sa(iiay)ss)"))) return "<other>";
+    const gchar* text = nullptr;
+    g_variant_get_child(value.get(), 2, "&s", &text);
+    return text;
+}
+
+void FakeTrayHost::activate() {
+    call(itemName_.c_str(), itemPath_.c_str(), "org.kde.StatusNotifierItem", "Activate",
+         g_variant_new("(ii)", 0, 0));
+}
+
 std::vector<std::pair<std::string, int>> FakeTrayHost::menu() {
     std::vector<std::pair<std::string, int>> out;
     const std::string path = itemText("Menu");

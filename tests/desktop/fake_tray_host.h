@@ -29,6 +29,10 @@ class FakeTrayHost {
 
     // A text (or object path) property of the icon; "<none>" or "<other>" when it is not one.
     std::string itemText(const char* property);
+    // The text of the icon's tooltip ("<none>" without one).
+    std::string tooltip();
+    // A left click on the icon, as a tray host reports it.
+    void activate();
 
     // The menu's items as text lines ("(off)" when disabled, "---" for a separator) with their
     // menu ids.

@@ -29,11 +29,13 @@ void write(const fs::path& p, const std::string& text, bool executable = false) 
     if (executable) fs::permissions(p, fs::perms::owner_all);
 }
 
-// Writes one line per argument, $0 first, into out-<name> beside the script.
+// Writes one line per argument, $0 first, into out-<name> beside the script, and the startup id
+// it was given into startup-<name>.
 const char* kRecorder =
     "#!/bin/sh\n"
     "out=\"$(dirname \"$0\")/out-$(basename \"$0\")\"\n"
     "{ printf '%s\\n' \"$0\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
+    "printf '%s\\n' \"${DESKTOP_STARTUP_ID-}\" > \"$(dirname \"$0\")/startup-$(basename \"$0\")\"\n"
     "mv \"$out.tmp\" \"$out\"\n";
 
 // The made-up home: a browser for both web schemes and a text editor, nothing from the system.
@@ -105,6 +107,11 @@ TEST(Launch, TheKeyboardNoteOpensInTheDefaultTextEditor) {
               (std::vector<std::string>{
                   (h.root / "bin" / "editor").string(),
                   (h.root / "runtime" / "Zibbo" / "Milo walked on the keyboard.txt").string()}));
+    // Started with a startup time of 0, so that its window does not take the user's focus.
+    std::ifstream startup(h.root / "bin" / "startup-editor");
+    std::string id;
+    std::getline(startup, id);
+    EXPECT_TRUE(id.starts_with("purrloft-") && id.ends_with("_TIME0")) << id;
 }
 
 TEST(Launch, TheAutostartEntryRunsTheExecutableWithTheFlag) {

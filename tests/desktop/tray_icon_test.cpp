@@ -4,7 +4,8 @@
 #include "tray/tray_icon.h"
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
+
+#include <thread>
 
 #include "environment.h"
 #include "fake_tray_host.h"
@@ -32,9 +33,7 @@ bool turnUntil(const std::function<bool()>& done) {
 }
 
 TEST(TrayIcon, ShowsTheMenuToTheTrayHostAndReportsChoices) {
-    useVirtualDesktop();
     usePrivateSessionBus();
-    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
     FakeTrayHost host;
     TempDir dir;
 
@@ -48,6 +47,7 @@ TEST(TrayIcon, ShowsTheMenuToTheTrayHostAndReportsChoices) {
     EXPECT_EQ(host.itemText("Id"), "zibbo");
     EXPECT_EQ(host.itemText("Status"), "Active");
     EXPECT_EQ(host.itemText("Title"), "Purrloft");
+    EXPECT_EQ(host.tooltip(), "Purrloft");
     EXPECT_EQ(host.itemText("IconName"), "purrloft-tray");
     EXPECT_EQ(host.itemText("IconThemePath"), (dir / "Zibbo").string());
     EXPECT_EQ(slurp(dir / "Zibbo" / "purrloft-tray.png"), "png bytes");
@@ -59,8 +59,8 @@ TEST(TrayIcon, ShowsTheMenuToTheTrayHostAndReportsChoices) {
     focus.phase = "focus";
     focus.minutesLeft = 12;
     std::thread([&] { icon->show(buildTrayMenu(focus)); }).join();
-    ASSERT_TRUE(
-        turnUntil([&] { return host.itemText("Title") == "Purrloft · focus, 12 min left"; }));
+    ASSERT_TRUE(turnUntil([&] { return host.tooltip() == "Purrloft · focus, 12 min left"; }));
+    EXPECT_EQ(host.itemText("Title"), "Purrloft") << "the tooltip goes into the tooltip";
     EXPECT_EQ(host.menuLines(), expectedLines(focus));
 
     host.click(host.idOf("Take the break now"));
@@ -68,8 +68,9 @@ TEST(TrayIcon, ShowsTheMenuToTheTrayHostAndReportsChoices) {
     host.click(host.idOf("Quit"));
     host.call(host.itemName().c_str(), host.itemPath().c_str(), "org.kde.StatusNotifierItem",
               "SecondaryActivate", g_variant_new("(ii)", 0, 0));
-    ASSERT_TRUE(turnUntil([&] { return chosen.size() >= 3; }));
-    EXPECT_EQ(chosen, (std::vector<std::string>{"break", "quit", "open"}));
+    host.activate();  // the left click
+    ASSERT_TRUE(turnUntil([&] { return chosen.size() >= 4; }));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"break", "quit", "open", "open"}));
 }
 
 }  // namespace

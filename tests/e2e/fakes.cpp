@@ -7,7 +7,7 @@
 //   {"id": 2, "dock": {"height": 40}}                      a dock along the bottom edge
 //   {"id": 3, "player": {"suffix": "tunes", "entry": "tunes", "status": "Playing",
 //                        "title": "Song", "artists": ["Someone"], "album": "Songs"}}
-//   {"id": 4, "tray": "watch" | "read" | "click", "item": "Quit"}
+//   {"id": 4, "tray": "watch" | "read" | "click" | "activate", "item": "Quit"}
 //   {"id": 5, "inputShape": 12345}                         the window's input rectangles
 //
 // Each request is answered by one line {"id", "ok", "value"} or {"id", "ok": false, "error"}.
@@ -115,7 +115,12 @@ json trayRequest(const json& request) {
         return {{"registered", true},
                 {"name", tray->itemName()},
                 {"title", tray->itemText("Title")},
+                {"tooltip", tray->tooltip()},
                 {"menu", tray->menuLines()}};
+    }
+    if (what == "activate") {
+        tray->activate();
+        return nullptr;
     }
     if (what == "click") {
         const int id = tray->idOf(request.value("item", std::string()));

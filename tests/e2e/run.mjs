@@ -6,7 +6,7 @@
 //
 // Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import {
   Desktop,
@@ -28,6 +28,7 @@ import {
   startForeignServer,
   test,
 } from "./harness.mjs";
+import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
 const shots = join(root, "test-results/e2e");
@@ -125,6 +126,34 @@ try {
     const log = readFileSync(desk.logFile, "utf8");
     expect(/^\[\d+\] tray icon: no private folder /m.test(log), `log: ${log}`);
     expectEqual(host.process.exitCode, null, "the program's exit code");
+  });
+
+  await test("the pages' web process runs in WebKit's sandbox, or one log line says why not", async () => {
+    const parentOf = (pid) => Number(/^PPid:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+    const nameOf = (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+    const ancestors = (pid) => {
+      const chain = [];
+      for (let p = parentOf(pid); p > 1; p = parentOf(p)) chain.push(p);
+      return chain;
+    };
+    const webProcesses = readdirSync("/proc")
+      .filter((entry) => /^\d+$/.test(entry))
+      .map(Number)
+      .filter((pid) => {
+        try {
+          return (
+            nameOf(pid) === "WebKitWebProces" && // the name cut to 15 characters
+            ancestors(pid).includes(host.process.pid)
+          );
+        } catch {
+          return false; // gone meanwhile
+        }
+      });
+    expect(webProcesses.length > 0, "no web process of this Host");
+    const boxed = webProcesses.every((pid) => ancestors(pid).some((p) => nameOf(p) === "bwrap"));
+    const off = readFileSync(desk.logFile, "utf8").match(/^\[\d+\] web process sandbox: off \(.+\)$/gm) ?? [];
+    if (off.length === 0) expect(boxed, "a web process outside bubblewrap");
+    else expectEqual([off.length, boxed], [1, false], "the log's line and the web processes");
   });
 
   await test("a termination signal hands over to the page, which saves the cat, then exits 0", async () => {
@@ -277,7 +306,7 @@ try {
       const tray = await fakes.tray("read");
       return tray.registered && tray;
     });
-    expectEqual(shown.title, "Purrloft", "the tooltip");
+    expectEqual([shown.title, shown.tooltip], ["Purrloft", "Purrloft"], "the title and the tooltip");
     expectEqual(
       shown.menu,
       ["Open Purrloft", "Let him out on the desktop", "Album…", "Pause music", "Settings…", "---", "Quit"],
@@ -295,8 +324,9 @@ try {
     });
     await waitFor(
       "the focus tooltip",
-      async () => (await fakes.tray("read")).title === "Purrloft · focus, 12 min left",
+      async () => (await fakes.tray("read")).tooltip === "Purrloft · focus, 12 min left",
     );
+    expectEqual((await fakes.tray("read")).title, "Purrloft", "the title");
     expectEqual(
       (await fakes.tray("read")).menu,
       [
@@ -321,6 +351,11 @@ try {
     await waitFor(
       '"tray" "break"',
       async () => JSON.stringify(await probed.ask("island", "return trayChoices;")) === '["break"]',
+    );
+    await fakes.tray("activate");
+    await waitFor(
+      'a left click\'s "tray" "open"',
+      async () => JSON.stringify(await probed.ask("island", "return trayChoices;")) === '["break","open"]',
     );
   });
 
@@ -366,6 +401,25 @@ try {
     await fakes.player({ ...track, status: "Playing" });
     await waitFor("music", async () => (await last()) === '{"playing":"music","track":"Song · Someone"}');
     await fakes.player({ ...track, status: "Paused" });
+    await waitFor("nothing", async () => (await last()) === '{"playing":"nothing","track":null}');
+  });
+
+  await test('a real player (mpv over MPRIS) playing a sound is "video", and "nothing" once it stops', async () => {
+    expect(mprisPlugin, "mpv-mpris is not installed (scripts/setup)");
+    const last = async () =>
+      JSON.stringify(sorted((await probed.ask("island", "return medias;")).at(-1) ?? null));
+    const tone = join(desk.home, "Purr Song.wav");
+    writeTone(tone, 1);
+    const mpv = startMpv(desk.env, tone);
+    try {
+      // The player's name holds "mpv", one of the video players: the name wins over a sound file.
+      await waitFor(
+        "the player's reading",
+        async () => (await last()) === '{"playing":"video","track":null}',
+      );
+    } finally {
+      mpv.kill();
+    }
     await waitFor("nothing", async () => (await last()) === '{"playing":"nothing","track":null}');
   });
 
@@ -464,6 +518,9 @@ try {
   );
   desk.x("xdotool", "mousemove", "960", "700");
   const below = await fakes.window({ title: "Below", x: 560, y: 60, w: 800, h: 500 });
+  // A song already playing when the program starts: its first reading leaves before the page listens.
+  const song = { suffix: "tunes", entry: "tunes", title: "Early", artists: ["Bird"], album: "Songs" };
+  await fakes.player({ ...song, status: "Playing" });
   const live = start(probe, ["--autostart"]);
 
   // Before any click: a pointer press would let the page resume a context that autoplay held back.
@@ -486,6 +543,24 @@ try {
       { channels: 1, clockMoved: true, contexts: 1, rate: 44100, seconds: 0.62 },
       "the context and the take",
     );
+  });
+
+  await test("a player already playing at start-up reaches the island page once it listens", async () => {
+    await live.ready("settings");
+    await live.ask(
+      "settings",
+      `window.statuses = []; await __purrloftHost.listen("island-status", (s) => statuses.push(s)); return true;`,
+    );
+    const heard = async () => {
+      const media = (await live.ask("settings", "return statuses.at(-1)?.media ?? null;")) ?? {};
+      return JSON.stringify([media.playing, media.track]);
+    };
+    await waitFor(
+      "the island's status playing music",
+      async () => (await heard()) === '["music","Early · Bird"]',
+    );
+    await fakes.player({ ...song, status: "Stopped" });
+    await waitFor("the island's status back to nothing", async () => (await heard()) === '["nothing",null]');
   });
 
   const liveIsland = await waitFor("the island window", () => desk.windowNamed("Purrloft", live.process.pid));
@@ -535,7 +610,11 @@ try {
     await fakes.tray("click", "Start pomodoro (25 min)");
     await waitFor("the focus menu", menuHas("Take the break now"));
     const tray = await fakes.tray("read");
-    expectEqual(tray.title, "Purrloft · focus, 25 min left", "the tooltip");
+    expectEqual(
+      [tray.title, tray.tooltip],
+      ["Purrloft", "Purrloft · focus, 25 min left"],
+      "the title and tooltip",
+    );
     expectEqual(
       tray.menu.slice(2, 5),
       ["Pomodoro: 25 min of focus left (off)", "Take the break now", "Stop pomodoro"],
@@ -549,6 +628,21 @@ try {
     await waitFor("the idle menu", menuHas("Start pomodoro (25 min)"));
   });
 
+  await test("a hidden settings window is shown centred by its outer frame, 330 pixels down", async () => {
+    await live.invoke("island", "show_settings", { tab: null });
+    const settings = await waitFor("the settings window", () => desk.windowNamed("Purrloft Settings"));
+    // 1080 − (330 + 48) = 702 free rows, fewer than the window's 720 and its title bar: the whole
+    // frame gets 702, and the frame (not the page inside it) is centred on the 1920 columns.
+    const frameOf = () => desk.geometry(desk.frameOf(settings));
+    await waitFor("the frame placed", () => {
+      const frame = frameOf();
+      return frame.y === 330 && frame.h === 702 && frame.x === Math.trunc((1920 - frame.w) / 2);
+    }).catch((error) => {
+      throw new Error(`${error.message}; frame ${JSON.stringify(frameOf())}`);
+    });
+    expect(frameOf().w > desk.geometry(settings).w, "the window manager drew no frame");
+  });
+
   await test("the tray's Quit writes the store and ends the program", async () => {
     await waitFor("this start's icon", async () => {
       const tray = await fakes.tray("read");
@@ -559,6 +653,55 @@ try {
     expectEqual(await live.exit(), 0, "exit status");
     expectEqual(desk.store()?.beforeTrayQuit, 7, "the change made just before");
   });
+
+  console.log("e2e: a store folder that cannot be written");
+  const lockedData = join(desk.home, "data-locked");
+  const lockedFolder = join(lockedData, "Zibbo");
+  const lockedStore = join(lockedFolder, "zibbo.json");
+  mkdirSync(lockedFolder, { recursive: true, mode: 0o700 });
+  writeFileSync(lockedStore, JSON.stringify({ onboardedV1: true, greetedOnce: true }));
+  chmodSync(lockedFolder, 0o500);
+  const logFrom = readFileSync(desk.logFile, "utf8").length;
+  const newLog = () => readFileSync(desk.logFile, "utf8").slice(logFrom);
+  const linesOf = (pattern) =>
+    newLog()
+      .split("\n")
+      .filter((line) => pattern.test(line)).length;
+  // Root writes into a read-only folder anyway: the program runs without that override.
+  const locked =
+    process.getuid?.() === 0
+      ? start("setpriv", ["--bounding-set=-dac_override,-dac_read_search,-fowner", probe], {
+          XDG_DATA_HOME: lockedData,
+        })
+      : start(probe, [], { XDG_DATA_HOME: lockedData });
+  try {
+    await test("a store that cannot be saved is logged once, and once more when it can be again", async () => {
+      await locked.ready("island");
+      await locked.invoke("island", "store_patch", { entries: { lockedA: 1 } });
+      const failure = /^\[\d+\] store: zibbo\.json could not be saved \(.+\); trying again$/;
+      await waitFor("the failure logged", () => linesOf(failure) === 1);
+      await sleep(1500); // more flusher periods, each failing again
+      expectEqual(linesOf(failure), 1, "failure lines");
+      chmodSync(lockedFolder, 0o700);
+      await waitFor("the recovery logged", () => linesOf(/^\[\d+\] store: zibbo\.json saved again$/) === 1);
+      expectEqual(JSON.parse(readFileSync(lockedStore, "utf8")).lockedA, 1, "the saved change");
+    });
+
+    await test("a last save that still fails at Quit is logged and ends the program with status 1", async () => {
+      chmodSync(lockedFolder, 0o500);
+      await locked.invoke("island", "store_patch", { entries: { lockedB: 2 } });
+      await locked.ask("island", `__purrloftHost.invoke("quit_app", {}); return true;`);
+      expectEqual(await locked.exit(15000), 1, "exit status");
+      expectEqual(
+        linesOf(/^\[\d+\] store: the last changes could not be saved to zibbo\.json \(/),
+        1,
+        "the log",
+      );
+      expect(!("lockedB" in JSON.parse(readFileSync(lockedStore, "utf8"))), "the store file changed");
+    });
+  } finally {
+    chmodSync(lockedFolder, 0o700);
+  }
 } finally {
   for (const host of hosts) host.kill();
   fakes.kill();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <thread>
 
 #include "album/base64.h"
@@ -173,6 +175,60 @@ TEST(Album, NamesOutsideTheRuleAreRefused) {
     EXPECT_FALSE(album.savePhoto("../secret.jpg", "TWFu"));
     EXPECT_EQ(album.photo("../secret.jpg"), std::nullopt);
     EXPECT_EQ(slurp(dir / "secret.jpg"), "s");
+}
+
+// What stands under a photo's name that is not a photo of this album: never read.
+struct NotAPhoto {
+    const char* what;
+    std::function<void(const fs::path& folder, const fs::path& photo)> put;
+};
+
+class NotAPhotoFile : public ::testing::TestWithParam<NotAPhoto> {};
+
+TEST_P(NotAPhotoFile, AnswersNullAtOnce) {
+    TempDir dir;
+    Album album(dir / "Album");
+    ASSERT_TRUE(album.savePhoto("1-a.jpg", ""));  // makes the folder
+    GetParam().put(dir / "Album", dir / "Album" / "2-b.jpg");
+    EXPECT_EQ(album.photo("2-b.jpg"), std::nullopt) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Album, NotAPhotoFile,
+    ::testing::Values(NotAPhoto{"a link to a private file",
+                                [](const fs::path& folder, const fs::path& photo) {
+                                    spit(folder / ".." / "secret", "key");
+                                    fs::create_symlink(folder / ".." / "secret", photo);
+                                }},
+                      NotAPhoto{"a FIFO",
+                                [](const fs::path&, const fs::path& photo) {
+                                    ASSERT_EQ(::mkfifo(photo.c_str(), 0600), 0);
+                                }},
+                      NotAPhoto{"a folder",
+                                [](const fs::path&, const fs::path& photo) {
+                                    fs::create_directory(photo);
+                                }},
+                      NotAPhoto{"a file past the size limit",
+                                [](const fs::path&, const fs::path& photo) {
+                                    spit(photo, "");
+                                    fs::resize_file(photo, Album::kMaxPhotoBytes + 1);
+                                }}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(Album, APhotoAtTheSizeLimitIsReadAndOnePastItIsNotSaved) {
+    TempDir dir;
+    Album album(dir / "Album");
+    ASSERT_TRUE(album.savePhoto("1-a.jpg", ""));
+    spit(dir / "Album" / "1-a.jpg", "");
+    fs::resize_file(dir / "Album" / "1-a.jpg", Album::kMaxPhotoBytes);
+    EXPECT_NE(album.photo("1-a.jpg"), std::nullopt);
+    const std::string past = base64::encode(std::string(Album::kMaxPhotoBytes + 1, 'x'));
+    EXPECT_FALSE(album.savePhoto("2-b.jpg", past));
+    EXPECT_FALSE(fs::exists(dir / "Album" / "2-b.jpg"));
 }
 
 TEST(Album, RemoveFolderTakesEverything) {

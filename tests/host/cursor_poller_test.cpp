@@ -6,16 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "fake_desk.h"
+#include "gated_clock.h"
 #include "platform/fake_platform.h"
 
 namespace purrloft {
 namespace {
 
 using testing::FakeDesk;
+using testing::GatedClock;
 using testing::monitor;
 
 struct PollerFixture : ::testing::Test {
@@ -200,49 +199,6 @@ TEST(IslandShared, AStopEndsTheWaitEvenWhileActive) {
     EXPECT_FALSE(shared.waitUntilActive(stop.get_token()));
 }
 
-// A clock the test advances one 16 ms tick at a time.
-class GatedClock {
-  public:
-    void sleep(std::chrono::milliseconds d) {
-        std::unique_lock lock(mutex_);
-        slept_.push_back(d);
-        wake_.notify_all();
-        wake_.wait(lock, [this] { return allowed_ > 0 || released_; });
-        if (allowed_ > 0) --allowed_;
-    }
-    // Lets one sleep end and waits until the poller sleeps again (its tick is done).
-    void tick() {
-        std::unique_lock lock(mutex_);
-        const auto before = slept_.size();
-        ++allowed_;
-        wake_.notify_all();
-        wake_.wait(lock, [&] { return slept_.size() > before; });
-    }
-    std::size_t sleeps() {
-        std::lock_guard lock(mutex_);
-        return slept_.size();
-    }
-    bool allSixteen() {
-        std::lock_guard lock(mutex_);
-        for (auto d : slept_) {
-            if (d != std::chrono::milliseconds(16)) return false;
-        }
-        return true;
-    }
-    void release() {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        wake_.notify_all();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<std::chrono::milliseconds> slept_;
-    int allowed_ = 0;
-    bool released_ = false;
-};
-
 TEST_F(PollerFixture, TheThreadTicksEverySixteenMillisecondsOnlyWhileActive) {
     GatedClock clock;
     CursorPoller threaded{shared, control, desk, events,
@@ -257,7 +213,7 @@ TEST_F(PollerFixture, TheThreadTicksEverySixteenMillisecondsOnlyWhileActive) {
     desk.movePointer(720, 50);
     clock.tick();
     EXPECT_EQ(cursorsTo("island").size(), 2u);
-    EXPECT_TRUE(clock.allSixteen());
+    EXPECT_TRUE(clock.allSleepsWere(std::chrono::milliseconds(16)));
 
     clock.release();
     threaded.stop();

@@ -3,7 +3,11 @@
 #include "log/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <functional>
 #include <regex>
 
 #include "app/paths.h"
@@ -65,7 +69,12 @@ TEST(Log, GrowsPastTheLimitThenRestarts) {
 
 TEST(Log, ControlCharactersAreMadeVisible) {
     EXPECT_EQ(oneLine("a\nb\r\nc\td\x01\x1f\x7f"), R"(a\nb\r\nc\td\x01\x1f\x7f)");
-    EXPECT_EQ(oneLine("plain é ✓"), "plain é ✓");
+    EXPECT_EQ(oneLine("plain é ✓ 😺"), "plain é ✓ 😺");
+    // C1 controls (NEL, CSI), the line and paragraph separators; bytes that are not UTF-8.
+    EXPECT_EQ(oneLine("a\u0085b\u009bc\u2028d\u2029e\u0080\u00a0"),
+              "a\\u0085b\\u009bc\\u2028d\\u2029e\\u0080\u00a0");
+    EXPECT_EQ(oneLine("\x85 \xc2 \xe2\x80 \xed\xa0\x80 \xc0\x8a"),
+              R"(\x85 \xc2 \xe2\x80 \xed\xa0\x80 \xc0\x8a)");
 }
 
 TEST(Log, FirstCharsCountsScalarValues) {
@@ -92,6 +101,80 @@ TEST(Log, AnUnwritableLogIsSilent) {
     Log log(dir / "file" / "zibbo.log");  // its folder is a file
     log.append("lost");                   // no throw, nothing written
     EXPECT_EQ(slurp(dir / "file"), "x");
+}
+
+// Things another user could leave in a shared log folder: the line goes to standard error.
+struct Planted {
+    const char* what;
+    std::function<void(const fs::path& folder, const fs::path& file)> plant;
+};
+
+class RefusedLog : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(RefusedLog, TheLineGoesToStandardErrorAndTheFileIsLeftAlone) {
+    TempDir dir;
+    const fs::path folder = dir / "Zibbo-1000";
+    const fs::path file = folder / "zibbo.log";
+    ASSERT_TRUE(fs::create_directory(folder));
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    GetParam().plant(folder, file);
+    Log log(file);
+    ::testing::internal::CaptureStderr();
+    log.append("tray icon: x\u2028y");  // returns at once, even with a FIFO there
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::regex_match(err, std::regex(R"(\[\d+\] tray icon: x\\u2028y\n)"))) << err;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        EXPECT_EQ(slurp(file), "planted") << GetParam().what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Log, RefusedLog,
+    ::testing::Values(Planted{"a file open to all",
+                              [](const fs::path&, const fs::path& file) {
+                                  spit(file, "planted");
+                                  ::chmod(file.c_str(), 0666);
+                              }},
+                      Planted{"a FIFO",
+                              [](const fs::path&, const fs::path& file) {
+                                  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                              }},
+                      Planted{"a link to another file",
+                              [](const fs::path& folder, const fs::path& file) {
+                                  spit(folder / "other", "planted");
+                                  fs::create_symlink(folder / "other", file);
+                              }},
+                      Planted{"a folder of another user",
+                              [](const fs::path& folder, const fs::path&) {
+                                  if (::geteuid() != 0)
+                                      GTEST_SKIP() << "only root can give a folder away";
+                                  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+                              }},
+                      Planted{"a file of another user",
+                              [](const fs::path&, const fs::path& file) {
+                                  if (::geteuid() != 0)
+                                      GTEST_SKIP() << "only root can give a file away";
+                                  spit(file, "planted");
+                                  ::chmod(file.c_str(), 0600);
+                                  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+                              }}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(Log, ALargeFileOfAnotherUserIsNotDeleted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    TempDir dir;
+    Log log(dir / "zibbo.log");
+    spit(log.path(), std::string(Log::kRestartBytes + 1, 'x'));
+    ASSERT_EQ(::chown(log.path().c_str(), 65534, 65534), 0);
+    ::testing::internal::CaptureStderr();
+    log.append("line");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::file_size(log.path()), Log::kRestartBytes + 1);
 }
 
 // --- Paths ---

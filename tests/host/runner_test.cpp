@@ -9,6 +9,7 @@
 
 #include "app/host_core.h"
 #include "support.h"
+#include "without_override.h"
 
 namespace purrloft {
 namespace {
@@ -163,8 +164,30 @@ TEST(HostCore, PrepareExitWritesWhatIsDirty) {
     f.make(10s);
     f.core->start();
     f.core->store().patch(json{{"late", true}});
-    f.core->prepareExit();
+    EXPECT_TRUE(f.core->prepareExit());
     EXPECT_EQ(slurp(f.dir / "data" / "Zibbo" / "zibbo.json"), R"({"late":true})");
+}
+
+TEST(HostCore, PrepareExitTriesAgainThenAnswersFalseAndLogsWhenTheLastSaveFails) {
+    CoreFixture f;
+    f.make(10s);
+    f.core->start();
+    const fs::path folder = f.dir / "data" / "Zibbo";
+    f.core->store().patch(json{{"late", true}});
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    bool saved = true;
+    withoutFileOverrides([&] { saved = f.core->prepareExit(); });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(f.core->store().failedWrites(), 2u) << "the save is tried once more";
+    EXPECT_FALSE(fs::exists(folder / "zibbo.json"));
+    const std::string log = slurp(f.dir / "state" / "Zibbo" / "zibbo.log");
+    EXPECT_NE(log.find("] store: zibbo.json could not be saved ("), std::string::npos) << log;
+    EXPECT_NE(log.find("] store: the last changes could not be saved to zibbo.json ("),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(f.core->prepareExit()) << "the folder is writable again";
+    EXPECT_EQ(slurp(folder / "zibbo.json"), R"({"late":true})");
 }
 
 TEST(HostCore, TrayChoices) {

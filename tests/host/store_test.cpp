@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "gated_clock.h"
 #include "store/store_file.h"
 #include "support.h"
+#include "without_override.h"
 
 namespace purrloft {
 namespace {
@@ -140,6 +143,36 @@ INSTANTIATE_TEST_SUITE_P(StoreFile, Quarantine,
                                            std::string("{\"a\":1} {\"b\":2}")    // two values
                                            ));
 
+TEST(StoreFile, ALinkFifoOrOversizedFileInTheStoresPlaceIsMovedAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& store)> put;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const fs::path& dir, const fs::path& store) {
+             spit(dir / "private", R"({"secret":1})");
+             fs::create_symlink(dir / "private", store);
+         }},
+        {"a FIFO", [](const fs::path&,
+                      const fs::path& store) { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+        {"a file past the size limit",
+         [](const fs::path&, const fs::path& store) {
+             spit(store, "{}");
+             fs::resize_file(store, StoreFile::kMaxFileBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        StoreFile store(dir / "zibbo.json");
+        c.put(dir.path(), dir / "zibbo.json");
+        EXPECT_EQ(store.load(), StoreFile::LoadOutcome::Quarantined) << c.what;
+        EXPECT_EQ(store.text(), "{}") << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "zibbo.json"))) << c.what;
+        if (fs::exists(dir / "private")) EXPECT_EQ(slurp(dir / "private"), R"({"secret":1})");
+    }
+}
+
 TEST(StoreFile, TwoQuarantinesInOneSecondKeepBothFiles) {
     TempDir dir;
     StoreFile store(dir / "zibbo.json");
@@ -193,16 +226,66 @@ TEST(StoreFile, TheFlusherRetriesAFailedWrite) {
     StoreFile store(dir / "zibbo.json");
     fs::create_directory(dir / "zibbo.json.tmp");
     fs::create_directory(dir / "zibbo.json.tmp" / "keep");
-    store.startFlusher(20ms);
+    GatedClock clock;
+    store.startFlusher(20ms, [&clock](std::chrono::milliseconds d) { clock.sleep(d); });
     store.patch(json{{"a", 1}});
-    std::this_thread::sleep_for(100ms);
-    EXPECT_GE(store.failedWrites(), 1u);
+    while (clock.sleeps() == 0) std::this_thread::yield();
+    clock.tick();
+    EXPECT_EQ(store.failedWrites(), 1u);
     EXPECT_FALSE(fs::exists(dir / "zibbo.json"));
     fs::remove_all(dir / "zibbo.json.tmp");
-    for (int i = 0; i < 100 && !fs::exists(dir / "zibbo.json"); ++i)
-        std::this_thread::sleep_for(10ms);
-    store.stopFlusher();
+    clock.tick();  // the next pass tries again, with nothing changed since
     EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"a":1})");
+    clock.release();
+    store.stopFlusher();
+}
+
+TEST(StoreFile, SaveTroubleIsToldOnceWhenItStartsAndOnceWhenItEnds) {
+    TempDir dir;
+    StoreFile store(dir / "zibbo.json");
+    std::vector<std::string> notices;
+    store.onSaveNotice([&](const std::string& line) { notices.push_back(line); });
+    store.patch(json{{"a", 1}});
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(notices.empty()) << "a good save says nothing";
+
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    withoutFileOverrides([&] {
+        for (int i = 2; i < 6; ++i) {
+            store.patch(json{{"a", i}});
+            EXPECT_FALSE(store.save());
+        }
+    });
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].starts_with("store: zibbo.json could not be saved (")) << notices[0];
+    EXPECT_TRUE(notices[0].ends_with("); trying again")) << notices[0];
+    EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"a":1})");
+
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_TRUE(store.save());
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1], "store: zibbo.json saved again");
+    EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"a":5})");
+}
+
+TEST(StoreFile, AStoreThatCouldNeitherBeReadNorMovedAsideIsNeverOverwritten) {
+    TempDir dir;
+    spit(dir / "zibbo.json", R"({"pet.v1":{"name":"Zib)");
+    StoreFile store(dir / "zibbo.json");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    withoutFileOverrides(
+        [&] { EXPECT_EQ(store.load(), StoreFile::LoadOutcome::QuarantineFailed); });
+    fs::permissions(dir.path(), fs::perms::owner_all);  // writable again: still not ours to replace
+    EXPECT_TRUE(store.inMemoryOnly());
+    store.patch(json{{"a", 1}});
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.dirty());
+    store.wipe();
+    EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"pet.v1":{"name":"Zib)");
+    EXPECT_FALSE(fs::exists(dir / "zibbo.json.tmp"));
+    EXPECT_EQ(store.text(), "{}") << "the store runs on in memory";
+    store.patch(json{{"b", 2}});
+    EXPECT_EQ(store.text(), R"({"b":2})");
 }
 
 TEST(StoreFile, ASerialisationFailureSkipsTheSaveInsteadOfWritingAnEmptyObject) {
@@ -240,12 +323,23 @@ TEST(StoreFile, WipeWritesAnEmptyObjectAtOnce) {
 TEST(StoreFile, TheFlusherCoalescesABurstIntoOneWritePerPeriod) {
     TempDir dir;
     StoreFile store(dir / "zibbo.json");
-    store.startFlusher(300ms);
+    GatedClock clock;
+    store.startFlusher(300ms, [&clock](std::chrono::milliseconds d) { clock.sleep(d); });
+    while (clock.sleeps() == 0) std::this_thread::yield();
     for (int i = 0; i < 2000; ++i) store.patch(json{{"n", i}});
-    std::this_thread::sleep_for(450ms);
-    store.stopFlusher();
+    EXPECT_EQ(store.writes(), 0u) << "nothing is written before the period ends";
+    clock.tick();  // one period: one pass
     EXPECT_EQ(store.writes(), 1u);
     EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"n":1999})");
+    clock.tick();  // a period without changes writes nothing
+    EXPECT_EQ(store.writes(), 1u);
+    store.patch(json{{"n", 2000}});
+    clock.tick();
+    EXPECT_EQ(store.writes(), 2u);
+    EXPECT_EQ(slurp(dir / "zibbo.json"), R"({"n":2000})");
+    EXPECT_TRUE(clock.allSleepsWere(300ms));
+    clock.release();
+    store.stopFlusher();
 }
 
 TEST(StoreFile, AnnouncementsLeaveInTheOrderPatchesWereApplied) {

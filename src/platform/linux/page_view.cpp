@@ -114,8 +114,9 @@ gboolean PageView::onMessage(WebKitUserContentManager*, JSCValue* value,
     glib::String text(jsc_value_to_string(value));
     const std::string_view message = text ? text.get() : "";
     if (auto event = parseBridgeListen(message)) {
-        page->listening_.insert(std::move(*event));
+        const bool first = page->listening_.insert(*event).second;
         pending->answer(CommandOutcome::success(nullptr));
+        if (first) page->host_.listening(page->label_, *event);
         return TRUE;
     }
     auto call = parseBridgeCall(message);

@@ -39,6 +39,8 @@ class PageHost {
     virtual ~PageHost() = default;
     virtual void call(const std::string& label, BridgeCall call,
                       std::shared_ptr<PendingReply> reply) = 0;
+    // The page now shown in `label` has started listening to `event` (main thread).
+    virtual void listening(const std::string& label, std::string_view event) = 0;
     // The page's web process ended without being asked to.
     virtual void pageCrashed(const std::string& label) = 0;
     // Navigations beyond the application's own pages that a test build allows.

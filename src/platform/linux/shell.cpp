@@ -19,6 +19,7 @@
 #include "platform/linux/handles.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/main_queue.h"
+#include "platform/linux/sandbox.h"
 #include "platform/linux/scheme.h"
 #include "platform/linux/windows.h"
 #include "platform/linux/x11_desk.h"
@@ -45,6 +46,7 @@ class Shell : public PageHost {
 
     void call(const std::string& label, BridgeCall call,
               std::shared_ptr<PendingReply> reply) override;
+    void listening(const std::string& label, std::string_view event) override;
     void pageCrashed(const std::string& label) override;
     bool mayNavigate(std::string_view uri) override {
         return hooks_.mayNavigate && hooks_.mayNavigate(uri);
@@ -105,8 +107,8 @@ int Shell::run(const char* program) {
     media_.reset();
     platform_.setTray(nullptr);
     core_.runner().drain();  // the pages' last calls, sent while they left
-    core_.prepareExit();
-    return status;
+    const bool saved = core_.prepareExit();
+    return saved ? status : 1;
 }
 
 void Shell::onStartup(GApplication*, gpointer self) {
@@ -129,6 +131,12 @@ void Shell::setup() {
     // The island first, so that its page loads while the rest is made. Pages cannot call the
     // Host before the main loop runs, so they never see the store before it is loaded.
     context_.reset(webkit_web_context_new_ephemeral());
+    // The pages' web process runs in WebKit's sandbox wherever the machine can run it.
+    if (auto unusable = webSandboxUnusable()) {
+        core_.log().append("web process sandbox: off (" + *unusable + ")");
+    } else {
+        webkit_web_context_set_sandbox_enabled(context_.get(), TRUE);
+    }
     webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     registerAppScheme(context_.get());
     windows_.createIsland(context_.get());
@@ -215,6 +223,14 @@ void Shell::call(const std::string& label, BridgeCall call, std::shared_ptr<Pend
                                   reply->answer(outcome);
                               });
                           });
+}
+
+// "media" goes out only when the reading changes, and the first one can leave before a page
+// listens: a page that starts listening gets the reading as it stands.
+void Shell::listening(const std::string& label, std::string_view event) {
+    if (event != "media" || !media_) return;
+    if (auto reading = media_->latest())
+        windows_.deliver(label, event, eventScript(event, reading->toJson()));
 }
 
 void Shell::pageCrashed(const std::string& label) {

@@ -2,7 +2,9 @@
 
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/identity.h"
 #include "placement/placement.h"
@@ -21,6 +23,16 @@ int scaleOf(GtkWidget* w) { return std::max(1, gtk_widget_get_scale_factor(w)); 
 // GTK places windows in logical (application) pixels.
 int toLogical(std::int64_t physical, int scale) {
     return static_cast<int>(std::floor(static_cast<double>(physical) / scale));
+}
+
+// The window manager's frame around a shown window, in logical pixels.
+ShellWindows::FrameMargins frameMargins(GtkWidget* window) {
+    GdkWindow* g = gtk_widget_get_window(window);
+    if (!g || !gtk_widget_get_mapped(window)) return {};
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(g, &frame);
+    return {std::max(0, frame.width - gdk_window_get_width(g)),
+            std::max(0, frame.height - gdk_window_get_height(g))};
 }
 
 }  // namespace
@@ -137,6 +149,7 @@ void ShellWindows::createPanel(Slot& s, const char* path, const char* title, int
     gtk_style_context_add_class(gtk_widget_get_style_context(s.window.get()), "purrloft-panel");
     gtk_container_add(GTK_CONTAINER(w), s.page->widget());
     g_signal_connect(s.window.get(), "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect(s.window.get(), "map-event", G_CALLBACK(onPanelMapped), this);
     gtk_widget_show(s.page->widget());
     s.page->load(path);
 }
@@ -180,18 +193,40 @@ void ShellWindows::hide(std::string_view label) {
 void ShellWindows::showPanel(std::string_view label, const std::optional<Monitor>& monitor) {
     Slot* s = slot(label);
     if (!s || label == kIsland) return;
-    GtkWindow* w = GTK_WINDOW(s->window.get());
     // A hidden window is placed anew each time it is shown; a visible one stays where it is.
     if (!gtk_widget_get_visible(s->window.get()) && monitor) {
-        const int scale = scaleOf(s->window.get());
-        int width = 0, height = 0;
-        gtk_window_get_size(w, &width, &height);
-        const auto place = panelWindowPlacement(*monitor, std::int64_t{width} * scale,
-                                                std::int64_t{height} * scale);
-        if (place.height) gtk_window_resize(w, width, toLogical(*place.height, scale));
-        gtk_window_move(w, toLogical(place.x, scale), toLogical(place.y, scale));
+        placePanel(*s, *monitor);
+        // Before its first showing the frame is not known: placed again once it is.
+        if (!s->frame) s->placeOnMap = monitor;
     }
-    gtk_window_present(w);
+    gtk_window_present(GTK_WINDOW(s->window.get()));
+}
+
+// Centred by the window's outer size, its frame included.
+void ShellWindows::placePanel(Slot& s, const Monitor& monitor) {
+    GtkWindow* w = GTK_WINDOW(s.window.get());
+    const int scale = scaleOf(s.window.get());
+    const FrameMargins frame = s.frame.value_or(FrameMargins{});
+    int width = 0, height = 0;
+    gtk_window_get_size(w, &width, &height);
+    const auto place = panelWindowPlacement(monitor, std::int64_t{width + frame.width} * scale,
+                                            std::int64_t{height + frame.height} * scale);
+    if (place.height) {
+        gtk_window_resize(w, width, std::max(1, toLogical(*place.height, scale) - frame.height));
+    }
+    gtk_window_move(w, toLogical(place.x, scale), toLogical(place.y, scale));
+}
+
+gboolean ShellWindows::onPanelMapped(GtkWidget* window, GdkEvent*, gpointer self) {
+    auto* windows = static_cast<ShellWindows*>(self);
+    for (Slot& s : windows->slots_) {
+        if (s.window.get() != window) continue;
+        s.frame = frameMargins(window);
+        if (auto monitor = std::exchange(s.placeOnMap, std::nullopt)) {
+            windows->placePanel(s, *monitor);
+        }
+    }
+    return FALSE;
 }
 
 void ShellWindows::deliver(std::string_view label, std::string_view event,

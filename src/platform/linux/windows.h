@@ -56,18 +56,27 @@ class ShellWindows {
     // Unloads every page; `done` runs once all have left.
     void leaveAll(std::function<void()> done);
 
+    // The width and height the window manager's frame adds (logical pixels).
+    struct FrameMargins {
+        int width = 0, height = 0;
+    };
+
   private:
     struct Slot {
         std::string label;
         std::unique_ptr<PageView> page;
         ToplevelPtr window;
+        std::optional<FrameMargins> frame;  // known once the window has been shown
+        std::optional<Monitor> placeOnMap;  // placed before its frame was known
     };
 
     Slot* slot(std::string_view label);
     const Slot* slot(std::string_view label) const;
     void createPanel(Slot& s, const char* path, const char* title, int width, int height,
                      int minWidth, int minHeight);
+    void placePanel(Slot& s, const Monitor& monitor);
     void updateIslandBackground();
+    static gboolean onPanelMapped(GtkWidget* window, GdkEvent*, gpointer self);
     static gboolean onDelete(GtkWidget* window, GdkEvent*, gpointer self);
     static gboolean onIslandDraw(GtkWidget*, cairo_t* cr, gpointer);
     static gboolean onIslandMapped(GtkWidget*, GdkEvent*, gpointer self);
