@@ -2,6 +2,7 @@
 // Each ends peak-normalised, so their gains in the player set their loudness.
 import {
   BandFilter,
+  finish,
   lengthOf,
   mixGrain,
   mixInto,
@@ -10,8 +11,10 @@ import {
   Phase,
   rand,
   type Random,
+  type SampleJob,
   SAMPLE_RATE,
   Smoother,
+  STEP_SAMPLES,
 } from "./core";
 
 export function dig(random: Random = Math.random): Float32Array {
@@ -113,6 +116,10 @@ export function sneeze(random: Random = Math.random): Float32Array {
 }
 
 export function thunder(random: Random = Math.random): Float32Array {
+  return finish(thunderSteps(random));
+}
+
+export function* thunderSteps(random: Random = Math.random): SampleJob {
   const length = 4.2;
   const out = new Float32Array(lengthOf(length));
   const rolls = [0, 1, 2, 3].map((k) => ({ centre: 0.25 + k * rand(random, 0.45, 0.8), strength: 0.7 ** k }));
@@ -120,6 +127,7 @@ export function thunder(random: Random = Math.random): Float32Array {
   const deeper = new Smoother(0.012);
   const crack = new BandFilter(300, 3000);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const deep = deeper.next(rumble.next(noise(random)));
     let level = 0.5 * Math.exp(-0.9 * t);
