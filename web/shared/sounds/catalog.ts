@@ -2,9 +2,9 @@
 // pitch, how many synthesized variants it has, its gains and its synthesized voice.
 import { oneStep, type Random, type SampleJob } from "../synth/core";
 import {
-  bounce,
+  bounceSteps,
   chimeSteps,
-  dig,
+  digSteps,
   type FormantVoice,
   formantVoiceSteps,
   growlVoice,
@@ -12,11 +12,11 @@ import {
   meowVoice,
   mewVoice,
   nom,
-  page,
+  pageSteps,
   pop,
   purrSteps,
-  scratch,
-  sneeze,
+  scratchSteps,
+  sneezeSteps,
   step,
   thud,
   thunderSteps,
@@ -144,10 +144,10 @@ const table: Record<SoundId, Row> = {
   lap: ["cat", true, 1, 0.22, unpitchedOnce(lap)],
   step: ["cat", true, 1, 0.3, unpitchedOnce(step)],
   pop: ["cat", true, 1, 0.25, unpitchedOnce(pop)],
-  sneeze: ["cat", false, 1, 0.3, unpitchedOnce(sneeze)],
-  dig: ["cat", false, 3, 0.16, unpitchedOnce(dig)],
-  scratch: ["cat", false, 3, 0.14, unpitchedOnce(scratch)],
-  bounce: ["cat", false, 3, 0.22, unpitchedOnce(bounce)],
+  sneeze: ["cat", false, 1, 0.3, unpitched(sneezeSteps)],
+  dig: ["cat", false, 3, 0.16, unpitched(digSteps)],
+  scratch: ["cat", false, 3, 0.14, unpitched(scratchSteps)],
+  bounce: ["cat", false, 3, 0.22, unpitched(bounceSteps)],
   thud: ["cat", false, 3, 0.2, unpitchedOnce(thud)],
   thunder: ["cat", false, 1, 0.32, unpitched(thunderSteps)],
   chime: ["cat", false, 1, 0.55, unpitched(chimeSteps)],
@@ -156,7 +156,7 @@ const table: Record<SoundId, Row> = {
   close: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-close", 0.14],
   wear: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-wear", 0.3],
   buy: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-buy", 0.12],
-  page: ["app", false, 1, 0.5, unpitchedOnce(page)],
+  page: ["app", false, 1, 0.5, unpitched(pageSteps)],
 };
 
 export const soundEntries = Object.fromEntries(

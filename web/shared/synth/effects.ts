@@ -18,12 +18,18 @@ import {
 } from "./core";
 
 export function dig(random: Random = Math.random): Float32Array {
+  return finish(digSteps(random));
+}
+
+export function* digSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.3));
   const soil = new BandFilter(1500, 6500);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     out[i] = soil.next(noise(random)) * 0.25 * Math.sin((Math.PI * i) / out.length);
   }
   for (let n = 0; n < 70; n++) {
+    if (n % 10 === 9) yield;
     // Grains crowd towards the end, as the paw speeds up.
     const start = Math.floor(out.length * random() ** 0.9);
     const length = Math.max(1, Math.floor(rand(random, 0.001, 0.003) * SAMPLE_RATE));
@@ -39,9 +45,14 @@ const SCRATCH_STROKES = [
 const STROKE_LENGTH = 0.15;
 
 export function scratch(random: Random = Math.random): Float32Array {
+  return finish(scratchSteps(random));
+}
+
+export function* scratchSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.36));
   const filter = new BandFilter(700, 4200);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const stroke = SCRATCH_STROKES.find(({ start }) => t >= start && t < start + STROKE_LENGTH);
     const filtered = filter.next(stroke ? noise(random) : 0);
@@ -60,6 +71,10 @@ const KNOCKS = [
 ] as const;
 
 export function bounce(random: Random = Math.random): Float32Array {
+  return finish(bounceSteps(random));
+}
+
+export function* bounceSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.75));
   const knockLength = lengthOf(0.12);
   for (const { at, strength } of KNOCKS) {
@@ -67,6 +82,7 @@ export function bounce(random: Random = Math.random): Float32Array {
     const tone = new Phase();
     const body = new Smoother(0.08);
     for (let i = 0; i < knockLength; i++) {
+      if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
       const t = i / SAMPLE_RATE;
       const knock = Math.sin(tone.next(150 - 300 * t)) * 0.8 + body.next(noise(random)) * 1.6;
       mixInto(out, start + i, knock * Math.min(1, t / 0.003) * Math.exp(-38 * t) * strength);
@@ -75,6 +91,7 @@ export function bounce(random: Random = Math.random): Float32Array {
   const rollStart = lengthOf(0.4);
   const roll = new Smoother(0.03);
   for (let i = rollStart; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = (i - rollStart) / SAMPLE_RATE;
     const level =
       2.2 * (0.7 + 0.3 * Math.sin(2 * Math.PI * 9 * t)) * Math.exp(-6 * t) * Math.min(1, t / 0.05);
@@ -96,12 +113,17 @@ export function thud(random: Random = Math.random): Float32Array {
 }
 
 export function sneeze(random: Random = Math.random): Float32Array {
+  return finish(sneezeSteps(random));
+}
+
+export function* sneezeSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.5));
   const inhale = new BandFilter(600, 2400);
   const burst = new BandFilter(2200, 9000);
   const tone = new Phase();
   const burstStart = 0.27;
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     if (t < 0.2) {
       out[i] = inhale.next(noise(random)) * 0.25 * (t / 0.2) ** 2;

@@ -95,11 +95,16 @@ export function pop(): Float32Array {
 
 /** A page turning: a swish of noise whose brightness rises and falls, with a paper flutter. */
 export function page(random: Random = Math.random): Float32Array {
+  return finish(pageSteps(random));
+}
+
+export function* pageSteps(random: Random = Math.random): SampleJob {
   const length = 0.42;
   const out = new Float32Array(lengthOf(length));
   const swish = new Smoother(0.08);
   const body = new Smoother(0.02);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const u = t / length;
     const x = noise(random);

@@ -145,6 +145,10 @@ describe("generators made in steps", () => {
     ),
     row("purr", synth.purrSteps, synth.purr, 1.5),
     row("thunder", synth.thunderSteps, synth.thunder, 4.2),
+    row("dig", synth.digSteps, synth.dig, 0.3),
+    row("scratch", synth.scratchSteps, synth.scratch, 0.36),
+    row("sneeze", synth.sneezeSteps, synth.sneeze, 0.5),
+    row("page", synth.pageSteps, synth.page, 0.42),
   ];
 
   it.each(cases)(
