@@ -13,7 +13,7 @@ import {
   STEP_SAMPLES,
   TWO_PI,
 } from "./core";
-import { bell } from "./instruments";
+import { bellSteps } from "./instruments";
 
 export function purr(random: Random = Math.random): Float32Array {
   return finish(purrSteps(random));
@@ -129,13 +129,11 @@ export function chime(): Float32Array {
   return finish(chimeSteps());
 }
 
-/** The chime a bell at a time. */
+/** The chime a bell's partial at a time. */
 export function* chimeSteps(): SampleJob {
   const bells: { samples: Float32Array; at: number }[] = [];
-  for (const [frequency, start] of CHIME_NOTES) {
-    bells.push({ samples: bell(frequency), at: lengthOf(start) });
-    yield;
-  }
+  for (const [frequency, start] of CHIME_NOTES)
+    bells.push({ samples: yield* bellSteps(frequency), at: lengthOf(start) });
   const out = new Float32Array(Math.max(...bells.map(({ samples, at }) => at + samples.length)));
   for (const { samples, at } of bells) {
     const part = out.subarray(at, at + samples.length);

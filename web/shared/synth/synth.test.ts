@@ -167,10 +167,10 @@ describe("generators made in steps", () => {
     },
   );
 
-  it("the chime rings a bell a step", () => {
+  it("the chime makes a partial of a bell a step", () => {
     const steps = synth.chimeSteps();
-    const done = [steps.next().done, steps.next().done, steps.next().done, steps.next().done];
-    expect(done).toEqual([false, false, false, true]);
+    const done = Array.from({ length: 13 }, () => steps.next().done);
+    expect(done).toEqual([...Array<boolean>(12).fill(false), true]);
   });
 });
 
