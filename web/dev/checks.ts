@@ -58,6 +58,23 @@ function filteredSquare(
   return ctx;
 }
 
+/** Null when a blur of `sigma` units, `scale` pixels a unit, paints what no blur paints. */
+function drawsStraight(scale: number, sigma: number): string | null {
+  const plain = makeCanvas(60, 60);
+  const filtered = makeCanvas(60, 60);
+  const square = (c: CanvasRenderingContext2D) => {
+    c.fillStyle = "#336699";
+    c.fillRect(10.5, 10.5, 30, 30);
+  };
+  square(plain);
+  filtered.scale(scale, scale);
+  drawFiltered(filtered, blur(sigma), null, (c) => {
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    square(c);
+  });
+  return hashPixels(plain) === hashPixels(filtered) ? null : "the pixels differ";
+}
+
 function alphaRow(ctx: CanvasRenderingContext2D, y: number): number[] {
   const d = ctx.getImageData(0, y, ctx.canvas.width, 1).data;
   return Array.from({ length: ctx.canvas.width }, (_, x) => d[x * 4 + 3] ?? 0);
@@ -167,38 +184,8 @@ const filterChecks: Check[] = [
       );
     },
   ],
-  [
-    "a blur under a fifth of a pixel draws straight",
-    () => {
-      const plain = makeCanvas(60, 60);
-      const filtered = makeCanvas(60, 60);
-      const square = (c: CanvasRenderingContext2D) => {
-        c.fillStyle = "#336699";
-        c.fillRect(10.5, 10.5, 30, 30);
-      };
-      square(plain);
-      drawFiltered(filtered, blur(0.1), null, square);
-      return hashPixels(plain) === hashPixels(filtered) ? null : "the pixels differ";
-    },
-  ],
-  [
-    "a blur under a pixel draws straight",
-    () => {
-      const plain = makeCanvas(60, 60);
-      const filtered = makeCanvas(60, 60);
-      const square = (c: CanvasRenderingContext2D) => {
-        c.fillStyle = "#336699";
-        c.fillRect(10.5, 10.5, 30, 30);
-      };
-      square(plain);
-      filtered.scale(3, 3);
-      drawFiltered(filtered, blur(0.3), null, (c) => {
-        c.setTransform(1, 0, 0, 1, 0, 0);
-        square(c);
-      });
-      return hashPixels(plain) === hashPixels(filtered) ? null : "the pixels differ";
-    },
-  ],
+  ["a blur under a fifth of a pixel draws straight", () => drawsStraight(1, 0.1)],
+  ["a blur under a pixel draws straight", () => drawsStraight(3, 0.3)],
   [
     "a stamped picture looks like the same drawing filtered in place",
     () => {
