@@ -10,7 +10,8 @@ import { chromium } from "@playwright/test";
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 export const port = Number(process.env.PAGES_PORT ?? 47311) + 3;
-const runner = join(root, "build/tests/webkit/purrloft-webkit-runner");
+// The WebKit page runner of this checkout's build, or another build's (WEBKIT_RUNNER=path).
+const runner = process.env.WEBKIT_RUNNER ?? join(root, "build/tests/webkit/purrloft-webkit-runner");
 
 /** Starts the dev server on the benchmarks' port; answers a function that stops it. */
 export function startServer() {
@@ -76,9 +77,11 @@ export function inWebKit(url) {
 
 /**
  * Benchmarks `page` and writes `bench/NAME.md` and `bench/results/NAME.json`; `title` heads the
- * report and `what` says what one frame is.
+ * report and `what` says what one frame is. `only` keeps the cases whose name holds it.
  */
-export async function runPageBenchmark({ page, name, title, what, p95 = false }) {
+export async function runPageBenchmark({ page, name, title, what, p95 = false, only = null }) {
+  // A look into some cases prints them and keeps the report as it is.
+  if (only) page = `${page}?only=${encodeURIComponent(only)}`;
   const url = `http://127.0.0.1:${port}${page}`;
   const stopServer = startServer();
   try {
@@ -119,8 +122,9 @@ export async function runPageBenchmark({ page, name, title, what, p95 = false })
     ].join("\n");
     console.log(report);
     mkdirSync(join(root, "bench/results"), { recursive: true });
-    writeFileSync(join(root, `bench/results/${name}.json`), JSON.stringify({ chrome, webkit }, null, 2));
-    writeFileSync(join(root, `bench/${name}.md`), report);
+    const results = join(root, `bench/results/${name}${only ? "-only" : ""}.json`);
+    writeFileSync(results, JSON.stringify({ chrome, webkit }, null, 2));
+    if (!only) writeFileSync(join(root, `bench/${name}.md`), report);
     return report;
   } finally {
     stopServer();

@@ -9,13 +9,21 @@ import { join } from "node:path";
 import { inChromium, inWebKit, port, root, startServer, waitForServer } from "./pageBench.mjs";
 
 const url = `http://127.0.0.1:${port}/dev/synthesisBench.html`;
+// The page's stalls when sounds are first played, each way of playing on a fresh page.
+const stallModes = ["at once", "wanted", "ahead"];
+const stallUrl = (mode) => `${url}?stalls=${encodeURIComponent(mode)}`;
 const stopServer = startServer();
 let chrome, webkit;
+const stalls = { chrome: [], webkit: [] };
 try {
   await waitForServer(url);
   await fetch(url); // the dev server's transforms are paid before either engine starts
   chrome = await inChromium(url);
   webkit = inWebKit(url);
+  for (const mode of stallModes) {
+    stalls.chrome.push(await inChromium(stallUrl(mode)));
+    stalls.webkit.push(inWebKit(stallUrl(mode)));
+  }
 } finally {
   stopServer();
 }
@@ -45,8 +53,46 @@ const report = [
   "|---|---|---|---|---|---|---|",
   ...rows,
   "",
+  ...stallReport(),
 ].join("\n");
+
+/** The longest single stall of the page per sound id, each way of playing, in both engines. */
+function stallReport() {
+  const [first] = stalls.chrome;
+  if (!first) return [];
+  const cell = (result, i) => (result ? ms(result.stalls[i].longestMs) : "n/a");
+  const ahead = (result) =>
+    result?.ahead
+      ? `${result.ahead.slices} slices, longest ${ms(result.ahead.longestMs)} ms, ${ms(result.ahead.totalMs)} ms in all over ${ms(result.ahead.wallMs)} ms`
+      : "n/a";
+  const worst = (result) => (result ? ms(Math.max(...result.stalls.map((s) => s.longestMs))) : "n/a");
+  return [
+    "## Stalls when sounds are first played",
+    "",
+    `Each sound id played ${first.plays} times (the jitter puts most plays on a new pitch step; a purr plays`,
+    "once in 2.2 s) by the page's player with no recordings loaded, so that every sound is synthesized;",
+    "a stall is one stretch the page's thread is kept: a call of `play`, or one idle slice spent making",
+    "a voice. A fresh page for each column: **at once** makes a voice on the play path (the player",
+    "without idle time); **wanted** is the page's player asked for sounds it has not made ahead (made",
+    "in slices and played once made); **ahead** is the page's player after it has made his voices",
+    "ahead at pitch 1.",
+    "",
+    "| Sound id | Chromium at once (ms) | Chromium wanted (ms) | Chromium ahead (ms) | WebKitGTK at once (ms) | WebKitGTK wanted (ms) | WebKitGTK ahead (ms) |",
+    "|---|---|---|---|---|---|---|",
+    ...first.stalls.map(
+      (s, i) =>
+        `| ${s.id} | ${stalls.chrome.map((r) => cell(r, i)).join(" | ")} | ${stalls.webkit.map((r) => cell(r, i)).join(" | ")} |`,
+    ),
+    `| **longest of all** | ${stalls.chrome.map(worst).join(" | ")} | ${stalls.webkit.map(worst).join(" | ")} |`,
+    "",
+    `Making ahead, Chromium: ${ahead(stalls.chrome[2])}. WebKitGTK: ${ahead(stalls.webkit[2])}.`,
+    "",
+  ];
+}
 console.log(report);
 mkdirSync(join(root, "bench/results"), { recursive: true });
-writeFileSync(join(root, "bench/results/synthesis.json"), JSON.stringify({ chrome, webkit }, null, 2));
+writeFileSync(
+  join(root, "bench/results/synthesis.json"),
+  JSON.stringify({ chrome, webkit, stalls }, null, 2),
+);
 writeFileSync(join(root, "bench/synthesis.md"), report);

@@ -31,25 +31,31 @@ function frame(ctx: CanvasRenderingContext2D, c: BenchCase, n: number): void {
   ctx.getImageData(0, 0, 1, 1);
 }
 
-function measure(c: BenchCase) {
-  const ctx = makeCanvas(c.width, c.height);
-  let n = 0;
-  for (let i = 0; i < WARM_UP; i++) frame(ctx, c, n++);
-  const perFrame: number[] = [];
-  for (let s = 0; s < SAMPLES; s++) {
-    const start = performance.now();
-    for (let i = 0; i < FRAMES_PER_SAMPLE; i++) frame(ctx, c, n++);
-    perFrame.push((performance.now() - start) / FRAMES_PER_SAMPLE);
+// The cases take turns, a sample each, so that a change in the machine's load falls on all of them
+// alike and their ratios hold within one run.
+function measureAll(cases: readonly BenchCase[]) {
+  const runs = cases.map((c) => ({ c, ctx: makeCanvas(c.width, c.height), n: 0, perFrame: [] as number[] }));
+  for (const run of runs) {
+    for (let i = 0; i < WARM_UP; i++) frame(run.ctx, run.c, run.n++);
   }
-  const sorted = [...perFrame].sort((a, b) => a - b);
+  for (let s = 0; s < SAMPLES; s++) {
+    for (const run of runs) {
+      const start = performance.now();
+      for (let i = 0; i < FRAMES_PER_SAMPLE; i++) frame(run.ctx, run.c, run.n++);
+      run.perFrame.push((performance.now() - start) / FRAMES_PER_SAMPLE);
+    }
+  }
   const round = (ms: number) => Math.round(ms * 1000) / 1000;
-  return {
-    name: c.name,
-    medianMs: round(median(perFrame)),
-    p90Ms: round(sorted[Math.floor(0.9 * (sorted.length - 1))] ?? 0),
-    p95Ms: round(sorted[Math.floor(0.95 * (sorted.length - 1))] ?? 0),
-    frames: SAMPLES * FRAMES_PER_SAMPLE,
-  };
+  return runs.map(({ c, perFrame }) => {
+    const sorted = [...perFrame].sort((a, b) => a - b);
+    return {
+      name: c.name,
+      medianMs: round(median(perFrame)),
+      p90Ms: round(sorted[Math.floor(0.9 * (sorted.length - 1))] ?? 0),
+      p95Ms: round(sorted[Math.floor(0.95 * (sorted.length - 1))] ?? 0),
+      frames: SAMPLES * FRAMES_PER_SAMPLE,
+    };
+  });
 }
 
 export function publishBenchmark(cases: readonly BenchCase[]): void {
@@ -57,6 +63,6 @@ export function publishBenchmark(cases: readonly BenchCase[]): void {
     ok: true,
     engine: engineName(),
     userAgent: navigator.userAgent,
-    results: cases.map(measure),
+    results: measureAll(cases),
   }));
 }

@@ -7,6 +7,7 @@ import {
   colourMatrix,
   deadFilter,
   drawFiltered,
+  drawFilteredPicture,
   duskFilter,
   saturate,
   sickFilter,
@@ -56,6 +57,23 @@ function filteredSquare(
     c.fillRect(30, 30, 40, 40);
   });
   return ctx;
+}
+
+/** Null when a blur of `sigma` units, `scale` pixels a unit, paints what no blur paints. */
+function drawsStraight(scale: number, sigma: number): string | null {
+  const plain = makeCanvas(60, 60);
+  const filtered = makeCanvas(60, 60);
+  const square = (c: CanvasRenderingContext2D) => {
+    c.fillStyle = "#336699";
+    c.fillRect(10.5, 10.5, 30, 30);
+  };
+  square(plain);
+  filtered.scale(scale, scale);
+  drawFiltered(filtered, blur(sigma), null, (c) => {
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    square(c);
+  });
+  return hashPixels(plain) === hashPixels(filtered) ? null : "the pixels differ";
 }
 
 function alphaRow(ctx: CanvasRenderingContext2D, y: number): number[] {
@@ -167,18 +185,40 @@ const filterChecks: Check[] = [
       );
     },
   ],
+  ["a blur under a fifth of a pixel draws straight", () => drawsStraight(1, 0.1)],
+  ["a blur under a pixel draws straight", () => drawsStraight(3, 0.3)],
   [
-    "a blur under a fifth of a pixel draws straight",
+    "a stamped picture looks like the same drawing filtered in place",
     () => {
-      const plain = makeCanvas(60, 60);
-      const filtered = makeCanvas(60, 60);
-      const square = (c: CanvasRenderingContext2D) => {
-        c.fillStyle = "#336699";
-        c.fillRect(10.5, 10.5, 30, 30);
+      // A blurred disc under a scale and an offset between two of the picture's sizes.
+      const setup = (ctx: CanvasRenderingContext2D) => {
+        ctx.translate(20.3, 15.7);
+        ctx.scale(2.37, 2.37);
       };
-      square(plain);
-      drawFiltered(filtered, blur(0.1), null, square);
-      return hashPixels(plain) === hashPixels(filtered) ? null : "the pixels differ";
+      const disc = (c: CanvasRenderingContext2D) => {
+        c.beginPath();
+        c.arc(15, 15, 9, 0, 2 * Math.PI);
+        c.fillStyle = "rgba(94,70,54,0.6)";
+        c.fill();
+      };
+      const [direct, stamped] = [makeCanvas(110, 110), makeCanvas(110, 110)];
+      setup(direct);
+      setup(stamped);
+      drawFiltered(direct, blur(1.5), { x: 6, y: 6, w: 18, h: 18 }, disc);
+      drawFilteredPicture(stamped, blur(1.5), { x: 6, y: 6, w: 18, h: 18 }, "check disc", disc);
+      let worst = 0;
+      for (let y = 0; y < 110; y += 3) {
+        for (let x = 0; x < 110; x += 3) {
+          const [a, b] = [pixelAt(direct, x, y), pixelAt(stamped, x, y)];
+          // Colour only counts where it is opaque enough to be read to a level or two.
+          const seen = Math.min(a[3], b[3]) > 96;
+          const colour = seen
+            ? Math.max(Math.abs(a[0] - b[0]), Math.abs(a[1] - b[1]), Math.abs(a[2] - b[2]))
+            : 0;
+          worst = Math.max(worst, Math.abs(a[3] - b[3]), colour);
+        }
+      }
+      return worst <= 8 ? null : `pixels differ by up to ${worst}`;
     },
   ],
 ];

@@ -1,6 +1,6 @@
 // A room scene over a cat of its own (a memory store, a hand-set clock and sky), for the room
 // gallery, the room checks and the room benchmark. Nothing here runs in the shipped pages.
-import { breeds } from "../shared/breeds";
+import { breeds, type BreedId } from "../shared/breeds";
 import { lifeWorld } from "../shared/life/testing";
 import type { Room } from "../shared/life/state";
 import type { Outfit } from "../shared/painter";
@@ -22,6 +22,8 @@ export interface HarnessOptions {
   closetOpen?: boolean;
   newGifts?: number;
   outfit?: Outfit;
+  /** The orange cat when absent. */
+  breed?: BreedId;
 }
 
 export class HarnessWallet implements RoomWallet {
@@ -65,7 +67,7 @@ export async function roomHarness(o: HarnessOptions) {
     wallet,
     closet,
     focus: { help: "Pomodoro: 25 minutes of focus", acknowledge: () => void acknowledged.push("tomato") },
-    coat: () => breeds.orange.coat,
+    coat: () => breeds[o.breed ?? "orange"].coat,
     outfit: () => o.outfit ?? {},
     look: () => world.world.look,
     media: () => world.world.media,

@@ -1,6 +1,8 @@
 // Times one frame of each room with the cat at the island's size, and the heaviest looks: the
 // garden in a storm at night, the bedroom with the lights out, the living room with the television
-// on and everything bought in the bedroom; and frames of the island opening.
+// on and everything bought in the bedroom; frames of the island opening; and every breed in the
+// bedroom, against the orange cat.
+import { breedIds } from "../shared/breeds";
 import type { Look } from "../shared/sky";
 import { publishBenchmark, type BenchCase } from "./benchKit";
 import { asleepInBed, roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
@@ -81,6 +83,10 @@ const cases: BenchCase[] = [
   await opening("bedroom, opening (window sun growing)", { room: "bedroom", look: day, start: DAY }),
   await opening("garden, opening (sun growing)", { room: "garden", look: day, start: DAY }),
 ];
+for (const breed of breedIds)
+  cases.push(
+    await bench(`bedroom, day, cat sitting, ${breed}`, { room: "bedroom", look: day, start: DAY, breed }),
+  );
 
 // ?only=TEXT keeps the cases whose name holds it, for looking into one.
 const only = new URLSearchParams(location.search).get("only");

@@ -4,6 +4,7 @@
 // page in Chromium and in WebKitGTK.
 import * as synth from "../shared/synth";
 import { engineName } from "./checks";
+import { measureStalls, type StallMode } from "./soundStalls";
 
 export type Family = "sound" | "pitch step" | "loop" | "instrument";
 
@@ -79,20 +80,38 @@ async function measure(): Promise<Timing[]> {
 const sum = (timings: Timing[], family: Family) =>
   timings.filter((t) => t.family === family).reduce((total, t) => total + t.ms, 0);
 
-window.__purrloftResult = (async () => {
+// ?stalls=MODE measures the page's stalls on first plays instead (./soundStalls.ts), on a fresh page.
+const stallMode = new URLSearchParams(location.search).get("stalls") as StallMode | null;
+
+async function stallReport() {
   await breathe(); // after the load event
-  const timings = await measure();
-  const worst = timings.reduce((a, b) => (b.ms > a.ms ? b : a));
   const result = {
     ok: true,
     engine: engineName(),
     userAgent: navigator.userAgent,
-    timings,
-    soundsOnceMs: sum(timings, "sound"),
-    loopsOnceMs: sum(timings, "loop"),
-    worst: { name: worst.name, ms: worst.ms },
+    ...(await measureStalls(stallMode ?? "at once")),
   };
   const report = document.getElementById("report");
   if (report) report.textContent = JSON.stringify(result, null, 2);
   return result;
-})();
+}
+
+window.__purrloftResult = stallMode
+  ? stallReport()
+  : (async () => {
+      await breathe(); // after the load event
+      const timings = await measure();
+      const worst = timings.reduce((a, b) => (b.ms > a.ms ? b : a));
+      const result = {
+        ok: true,
+        engine: engineName(),
+        userAgent: navigator.userAgent,
+        timings,
+        soundsOnceMs: sum(timings, "sound"),
+        loopsOnceMs: sum(timings, "loop"),
+        worst: { name: worst.name, ms: worst.ms },
+      };
+      const report = document.getElementById("report");
+      if (report) report.textContent = JSON.stringify(result, null, 2);
+      return result;
+    })();

@@ -106,6 +106,13 @@ function deviceRect(ctx: CanvasRenderingContext2D, bounds: Bounds | null, margin
   };
 }
 
+// A blur narrower than a pixel looks like the edge smoothing every fill has already.
+const SUBPIXEL_BLUR = 1;
+
+function deviceScale(m: DOMMatrix): number {
+  return Math.sqrt(Math.abs(m.a * m.d - m.b * m.c));
+}
+
 /**
  * Draws through a filter. `bounds` (in current drawing units) holds everything `draw` paints; null
  * means the whole canvas. `draw` gets the context to paint on, with the same transform. Everything
@@ -118,8 +125,8 @@ export function drawFiltered(
   draw: (target: CanvasRenderingContext2D) => void,
 ): void {
   const m = ctx.getTransform();
-  const sigma = filter.kind === "blur" ? filter.sigma * Math.sqrt(Math.abs(m.a * m.d - m.b * m.c)) : 0;
-  if (filter.kind === "blur" && sigma < 0.2) {
+  const sigma = filter.kind === "blur" ? filter.sigma * deviceScale(m) : 0;
+  if (filter.kind === "blur" && sigma < SUBPIXEL_BLUR) {
     draw(ctx);
     return;
   }
@@ -251,4 +258,57 @@ export function blurPixels(image: ImageData, sigma: number): void {
     data[i + 2] = (a[i + 2] as number) * k;
     data[i + 3] = alpha;
   }
+}
+
+// Pictures that are the same every frame go through the filter once per key and device scale and
+// are then only stamped. The scale is rounded to steps of about 4 %: a picture drawn a little
+// larger or smaller than it was made looks the same once blurred, and an animated scale does not
+// remake it every frame. A cache of pictures, not state: what is drawn depends on the arguments.
+const pictures = new Map<string, HTMLCanvasElement>();
+const MAX_PICTURES = 64;
+const SCALE_STEPS_PER_DOUBLING = 16;
+
+/**
+ * Like `drawFiltered`, for a picture that never changes: `key` names what `draw` paints inside
+ * `bounds` (in current drawing units), whatever the transform, and the same key must always paint
+ * the same picture. The filtered picture is kept and drawn through the current transform.
+ */
+export function drawFilteredPicture(
+  ctx: CanvasRenderingContext2D,
+  filter: CanvasFilter,
+  bounds: Bounds,
+  key: string,
+  draw: (target: CanvasRenderingContext2D) => void,
+): void {
+  const scale = deviceScale(ctx.getTransform());
+  if (filter.kind === "blur" && filter.sigma * scale < SUBPIXEL_BLUR) {
+    draw(ctx);
+    return;
+  }
+  if (!(scale > 0)) return;
+  const made = 2 ** (Math.round(Math.log2(scale) * SCALE_STEPS_PER_DOUBLING) / SCALE_STEPS_PER_DOUBLING);
+  // Room for the blur to spread, and a pixel more.
+  const margin = (filter.kind === "blur" ? 3 * filter.sigma : 0) + 1 / made;
+  const x = bounds.x - margin;
+  const y = bounds.y - margin;
+  const w = bounds.w + 2 * margin;
+  const h = bounds.h + 2 * margin;
+  const id = `${filter.kind === "blur" ? filter.sigma : filter.values.join(",")} ${key} ${made.toFixed(4)}`;
+  let picture = pictures.get(id);
+  if (!picture) {
+    picture = document.createElement("canvas");
+    picture.width = Math.max(1, Math.ceil(w * made));
+    picture.height = Math.max(1, Math.ceil(h * made));
+    const c = picture.getContext("2d");
+    if (!c) return;
+    c.scale(picture.width / w, picture.height / h);
+    c.translate(-x, -y);
+    drawFiltered(c, filter, { x, y, w, h }, draw);
+    if (pictures.size >= MAX_PICTURES) pictures.clear();
+    pictures.set(id, picture);
+  }
+  ctx.save();
+  ctx.imageSmoothingEnabled = true;
+  ctx.drawImage(picture, x, y, w, h);
+  ctx.restore();
 }

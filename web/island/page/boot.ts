@@ -19,7 +19,7 @@ import { HomeOnlyOutings } from "../standins/outings";
 import { readBootRecord, readCursor } from "./hostEvents";
 import { createIsland, followPagePointer } from "./island";
 import { islandCalls, onIslandCall } from "./islandCalls";
-import { lifeSoundHook } from "./lifeSounds";
+import { lifeSoundHook, stagePitch } from "./lifeSounds";
 import { roomSnapshot } from "./snapshot";
 import { statusRecord } from "./status";
 import { onTrayItem, trayItems, trayState } from "./tray";
@@ -65,6 +65,8 @@ export async function bootIsland(): Promise<void> {
   const music: MusicPlayer = new SilentMusic();
   const ambience: AmbiencePlayer = new SilentAmbience();
   life.onSound = lifeSoundHook({ state: () => fsm.state, stage: () => life.stage, sounds });
+  // His voice at his pitch is made in idle moments, before he first needs it.
+  void sounds.prepare(stagePitch(life.stage));
   life.onEmote = (emote) => emitSignal("emote", emote);
   life.onAmbience = (levels) => ambience.setLevels(levels);
   life.start();

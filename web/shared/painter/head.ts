@@ -1,6 +1,6 @@
 // The head in its square box. Everything is drawn in head units: the context is scaled by S so
 // that (u, v) is the point (u·S, v·S); pixel widths are divided by S.
-import { drawFiltered, blur } from "../canvasFilter";
+import { blur, drawFilteredPicture } from "../canvasFilter";
 import { outfitWardrobe } from "../outfits/draw/wardrobe";
 import { cheekReach, earShade, earTuftColour, headWidthOffset, whiskerAlphas, type Coat } from "../coat";
 import { fillOval, ovalPath, pillPath, quadPath, stroke, withAlpha, type Ctx, type Point } from "./draw";
@@ -24,6 +24,14 @@ const earShapes: Record<"pointed" | "tall" | "small", EarShape> = {
   tall: { o: 0.29, inner: [-0.19, 0.44], tip: [0.05, -0.02], outer: [0.18, 0.37] },
   small: { o: 0.31, inner: [-0.15, 0.42], tip: [0.04, 0.15], outer: [0.13, 0.37] },
 };
+
+/** A soft oval (left, top, width, height) of a pattern; the same picture for every head of a size. */
+function blurredOval(ctx: Ctx, sigma: number, oval: readonly number[], colour: string, alpha: number): void {
+  const [x = 0, y = 0, w = 0, h = 0] = oval;
+  drawFilteredPicture(ctx, blur(sigma), { x, y, w, h }, `oval ${oval.join(" ")} ${colour} ${alpha}`, (c) =>
+    withAlpha(c, alpha, () => fillOval(c, x, y, w, h, colour)),
+  );
+}
 
 /** A short-lived painter of one head, built per draw. */
 export class CatHead {
@@ -298,16 +306,11 @@ export class CatHead {
     if (coat.pattern.kind !== "points") return;
     const colour = coat.pattern.color;
     this.clipToHead(() => {
-      for (const [left, top, w, h, alpha] of [
-        [0.2, 0.44, 0.6, 0.5, 0.5],
-        [0.32, 0.6, 0.36, 0.3, 0.6],
-      ] as const) {
-        drawFiltered(this.ctx, blur(0.06), { x: left, y: top, w, h }, (c) =>
-          withAlpha(c, alpha, () => fillOval(c, left, top, w, h, colour)),
-        );
-      }
+      blurredOval(this.ctx, 0.06, [0.2, 0.44, 0.6, 0.5], colour, 0.5);
+      blurredOval(this.ctx, 0.06, [0.32, 0.6, 0.36, 0.3], colour, 0.6);
       if (!coat.whiteMuzzle) return;
-      drawFiltered(this.ctx, blur(0.004), { x: 0.3, y: 0.4, w: 0.4, h: 0.5 }, (c) => {
+      const box = { x: 0.3, y: 0.4, w: 0.4, h: 0.5 };
+      drawFilteredPicture(this.ctx, blur(0.004), box, `blaze ${coat.cream}`, (c) => {
         quadPath(
           c,
           [0.5, 0.43],
@@ -400,7 +403,8 @@ export class CatHead {
     const width = this.px(Math.max(1, 0.035 * this.S));
     withAlpha(ctx, w, () => {
       // The glow is a shadow of blur 0.08·S, whose deviation is half the blur.
-      drawFiltered(ctx, blur(0.04), { x: 0.3, y: 0.02, w: 0.4, h: 0.13 }, (c) => {
+      const box = { x: 0.3, y: 0.02, w: 0.4, h: 0.13 };
+      drawFilteredPicture(ctx, blur(0.04), box, `halo ${width.toFixed(5)}`, (c) => {
         ovalPath(c, 0.32, 0.04, 0.36, 0.09);
         stroke(c, { colour: "rgba(255,224,138,0.9)", width });
       });
@@ -430,9 +434,7 @@ export class CatHead {
         fillOval(ctx, 0.02, 0.15, 0.5, 0.5, p.black);
         fillOval(ctx, 0.5, 0.2, 0.45, 0.45, p.orange);
       } else if (p.kind === "points") {
-        drawFiltered(ctx, blur(0.08), { x: 0.15, y: 0.1, w: 0.7, h: 0.25 }, (c) =>
-          withAlpha(c, 0.35, () => fillOval(c, 0.15, 0.1, 0.7, 0.25, p.color)),
-        );
+        blurredOval(ctx, 0.08, [0.15, 0.1, 0.7, 0.25], p.color, 0.35);
       }
       fillOval(ctx, 0.2, 0.78, 0.6, 0.3, "rgba(0,0,0,0.08)");
     });

@@ -1,25 +1,27 @@
 // What each sound id is: its switch, its recording, whether it follows the cat's
 // pitch, how many synthesized variants it has, its gains and its synthesized voice.
-import type { Random } from "../synth/core";
+import { oneStep, type Random, type SampleJob } from "../synth/core";
 import {
-  bounce,
-  chime,
-  dig,
-  growl,
+  bounceSteps,
+  chimeSteps,
+  digSteps,
+  type FormantVoice,
+  formantVoiceSteps,
+  growlVoice,
   lap,
-  meow,
-  mew,
+  meowVoice,
+  mewVoice,
   nom,
-  page,
+  pageSteps,
   pop,
-  purr,
-  scratch,
-  sneeze,
+  purrSteps,
+  scratchSteps,
+  sneezeSteps,
   step,
   thud,
-  thunder,
-  trill,
-  yawn,
+  thunderSteps,
+  trillVoice,
+  yawnVoice,
 } from "../synth/index";
 
 export interface Recording {
@@ -85,7 +87,12 @@ export function isSoundId(value: unknown): value is SoundId {
   return (soundIds as readonly unknown[]).includes(value);
 }
 
-type Voice = (pitch: number, random: Random) => Float32Array;
+/** A synthesized voice, made in steps (see `SampleJob`). */
+export interface Voice {
+  make: (pitch: number, random: Random) => SampleJob;
+  /** False for voices that ignore the pitch: every pitch step is then the same sound. */
+  takesPitch: boolean;
+}
 
 export interface SoundEntry {
   /** "app" sounds follow the interface-sound switch, "cat" sounds the other one. */
@@ -98,15 +105,20 @@ export interface SoundEntry {
   voice: Voice;
 }
 
-// Voices that take no pitch ignore it; their pitch steps only key separate cache entries.
-const unpitched =
-  (make: (random: Random) => Float32Array): Voice =>
-  (_pitch, random) =>
-    make(random);
-const plain =
-  (make: () => Float32Array): Voice =>
-  () =>
-    make();
+const formant = (voice: (pitch: number) => FormantVoice): Voice => ({
+  make: (pitch, random) => formantVoiceSteps(voice(pitch), random),
+  takesPitch: true,
+});
+const pitchedOnce = (make: (pitch: number, random: Random) => Float32Array): Voice => ({
+  make: (pitch, random) => oneStep(() => make(pitch, random)),
+  takesPitch: true,
+});
+const unpitched = (make: (random: Random) => SampleJob): Voice => ({
+  make: (_pitch, random) => make(random),
+  takesPitch: false,
+});
+const unpitchedOnce = (make: (random: Random) => Float32Array): Voice =>
+  unpitched((random) => oneStep(() => make(random)));
 
 type Row = [
   SoundEntry["kind"],
@@ -121,30 +133,30 @@ type Row = [
 // id: kind, pitched, synthesized variants, synthesized gain, voice, recording, recorded gain.
 // The interface clicks have no voice of their own: without their recording they pop.
 const table: Record<SoundId, Row> = {
-  meow: ["cat", true, 1, 0.32, meow, "cat-meow", 0.35],
-  mew: ["cat", true, 1, 0.32, mew, "cat-mew", 0.35],
-  trill: ["cat", true, 1, 0.32, trill, "cat-trill", 0.33],
+  meow: ["cat", true, 1, 0.32, formant(meowVoice), "cat-meow", 0.35],
+  mew: ["cat", true, 1, 0.32, formant(mewVoice), "cat-mew", 0.35],
+  trill: ["cat", true, 1, 0.32, formant(trillVoice), "cat-trill", 0.33],
   // Pitched for its cache key only: a purr is never jittered nor sped up.
-  purr: ["cat", true, 1, 0.5, unpitched(purr), "cat-purr", 0.8],
-  growl: ["cat", true, 1, 0.32, growl, "cat-growl", 0.22],
-  yawn: ["cat", true, 1, 0.28, yawn],
-  nom: ["cat", true, 1, 0.4, nom],
-  lap: ["cat", true, 1, 0.22, unpitched(lap)],
-  step: ["cat", true, 1, 0.3, unpitched(step)],
-  pop: ["cat", true, 1, 0.25, plain(pop)],
-  sneeze: ["cat", false, 1, 0.3, unpitched(sneeze)],
-  dig: ["cat", false, 3, 0.16, unpitched(dig)],
-  scratch: ["cat", false, 3, 0.14, unpitched(scratch)],
-  bounce: ["cat", false, 3, 0.22, unpitched(bounce)],
-  thud: ["cat", false, 3, 0.2, unpitched(thud)],
-  thunder: ["cat", false, 1, 0.32, unpitched(thunder)],
-  chime: ["cat", false, 1, 0.55, plain(chime)],
-  tap: ["app", false, 1, 0.25, plain(pop), "ui-tap", 0.2],
-  open: ["app", false, 1, 0.25, plain(pop), "ui-open", 0.14],
-  close: ["app", false, 1, 0.25, plain(pop), "ui-close", 0.14],
-  wear: ["app", false, 1, 0.25, plain(pop), "ui-wear", 0.3],
-  buy: ["app", false, 1, 0.25, plain(pop), "ui-buy", 0.12],
-  page: ["app", false, 1, 0.5, unpitched(page)],
+  purr: ["cat", true, 1, 0.5, unpitched(purrSteps), "cat-purr", 0.8],
+  growl: ["cat", true, 1, 0.32, formant(growlVoice), "cat-growl", 0.22],
+  yawn: ["cat", true, 1, 0.28, formant(yawnVoice)],
+  nom: ["cat", true, 1, 0.4, pitchedOnce(nom)],
+  lap: ["cat", true, 1, 0.22, unpitchedOnce(lap)],
+  step: ["cat", true, 1, 0.3, unpitchedOnce(step)],
+  pop: ["cat", true, 1, 0.25, unpitchedOnce(pop)],
+  sneeze: ["cat", false, 1, 0.3, unpitched(sneezeSteps)],
+  dig: ["cat", false, 3, 0.16, unpitched(digSteps)],
+  scratch: ["cat", false, 3, 0.14, unpitched(scratchSteps)],
+  bounce: ["cat", false, 3, 0.22, unpitched(bounceSteps)],
+  thud: ["cat", false, 3, 0.2, unpitchedOnce(thud)],
+  thunder: ["cat", false, 1, 0.32, unpitched(thunderSteps)],
+  chime: ["cat", false, 1, 0.55, unpitched(chimeSteps)],
+  tap: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-tap", 0.2],
+  open: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-open", 0.14],
+  close: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-close", 0.14],
+  wear: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-wear", 0.3],
+  buy: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-buy", 0.12],
+  page: ["app", false, 1, 0.5, unpitched(pageSteps)],
 };
 
 export const soundEntries = Object.fromEntries(

@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { Random } from "../synth/core";
+import { STEP_SAMPLES, type Random } from "../synth/core";
+import { FakeIdle } from "../testing/fakeIdle";
 import { allTakes, soundEntries } from "./catalog";
-import { SoundPlayer, type SoundSettings } from "./player";
+import { pitchSteps, SoundPlayer, type SoundSettings } from "./player";
 
 // A stand-in for the Web Audio objects the player touches, recording what it builds.
 class FakeNode {
@@ -78,6 +79,7 @@ interface Setup {
   files?: string[];
   random?: Random;
   now?: () => number;
+  idle?: FakeIdle;
 }
 
 async function player(setup: Setup = {}) {
@@ -93,6 +95,7 @@ async function player(setup: Setup = {}) {
     },
     random: setup.random ?? (() => 0.5),
     now: setup.now ?? (() => 0),
+    idle: setup.idle,
   });
   await sounds.preload();
   /** What played: the take's name or "synthesized", its rate and its gain. */
@@ -310,7 +313,7 @@ describe("synthesized sounds", () => {
 
   it("synthesize a growl once per pitch step and reuse it", async () => {
     const { sounds, ctx, played } = await player();
-    const voice = vi.spyOn(soundEntries.growl, "voice");
+    const voice = vi.spyOn(soundEntries.growl.voice, "make");
     sounds.play("growl");
     sounds.play("growl");
     expect(voice).toHaveBeenCalledTimes(1);
@@ -329,7 +332,7 @@ describe("synthesized sounds", () => {
     [1.3, 0, 1.22],
   ])("pitch %s with draw %s synthesizes at the step %s", async (pitch, draw, step) => {
     const { sounds } = await player({ random: () => draw });
-    const voice = vi.spyOn(soundEntries.yawn, "voice");
+    const voice = vi.spyOn(soundEntries.yawn.voice, "make");
     sounds.pitch = pitch;
     sounds.play("yawn");
     expect(voice.mock.calls[0]?.[0]).toBeCloseTo(step, 10);
@@ -337,7 +340,7 @@ describe("synthesized sounds", () => {
 
   it("keep at most three variants of a random effect, at pitch step 1", async () => {
     const { sounds, ctx } = await player({ random: seeded(9) });
-    const voice = vi.spyOn(soundEntries.dig, "voice");
+    const voice = vi.spyOn(soundEntries.dig.voice, "make");
     sounds.pitch = 1.3;
     for (let i = 0; i < 60; i++) sounds.play("dig");
     expect(ctx.buffers).toHaveLength(3);
@@ -346,9 +349,76 @@ describe("synthesized sounds", () => {
 
   it("a click without its recording pops", async () => {
     const { sounds, ctx } = await player();
-    const pop = vi.spyOn(soundEntries.open, "voice");
+    const pop = vi.spyOn(soundEntries.open.voice, "make");
     sounds.play("open");
     expect(pop).toHaveBeenCalledTimes(1);
     expect(ctx.buffers[0]?.length).toBe(Math.floor(0.1 * 44100));
+  });
+});
+
+// These make every voice for real: a few seconds on a busy machine.
+describe("voices made ahead in idle time", { timeout: 60_000 }, () => {
+  const everyTake = allTakes();
+  // Pitched voices that take the pitch make one buffer per pitch step (seven at pitch 1), the
+  // random effects three variants, every other voice one buffer.
+  it.each([
+    ["no recording", [], 6 * 7 + 4 * 3 + 13],
+    ["every recording", everyTake, 2 * 7 + 4 * 3 + 7],
+  ])("with %s, every voice he may need at his pitch is made once", async (_name, files, count) => {
+    const idle = new FakeIdle();
+    const { sounds, ctx } = await player({ files, idle });
+    await sounds.prepare(1);
+    idle.runAll();
+    expect(ctx.buffers).toHaveLength(count);
+    await sounds.prepare(1);
+    expect([idle.requests, ctx.buffers.length]).toEqual([[], count]);
+  });
+
+  it("a voice made ahead plays at once, without being made on the play path", async () => {
+    const idle = new FakeIdle();
+    const { sounds, ctx, played } = await player({ idle, random: seeded(3) });
+    await sounds.prepare(1);
+    idle.runAll();
+    const made = ctx.buffers.length;
+    const voices = ["meow", "mew", "yawn", "dig", "thunder"].map((id) =>
+      vi.spyOn(soundEntries[id as "meow"].voice, "make"),
+    );
+    for (let i = 0; i < 40; i++) sounds.play(["meow", "mew", "yawn", "dig", "thunder"][i % 5] as string);
+    expect(played()).toHaveLength(40);
+    expect(voices.map((voice) => voice.mock.calls.length)).toEqual([0, 0, 0, 0, 0]);
+    expect([ctx.buffers.length, idle.requests]).toEqual([made, []]);
+  });
+
+  it("a sound wanted before it is made is made first, in slices, and plays once made", async () => {
+    const idle = new FakeIdle();
+    let ms = 0;
+    const { sounds, ctx, played } = await player({ idle, now: () => (ms += 0.25) / 1000 });
+    await sounds.prepare(1);
+    sounds.play("yawn");
+    expect(played()).toEqual([]);
+    expect(idle.requests.some((r) => r.soon)).toBe(true);
+    // A yawn is 0.95 s of sound: more steps than one slice takes.
+    let slices = 0;
+    while (played().length === 0 && idle.runOne()) slices++;
+    expect(slices).toBeGreaterThan(1);
+    expect(slices).toBeLessThan(Math.ceil((0.95 * 44100) / STEP_SAMPLES));
+    expect(played()).toEqual([{ sound: "synthesized", rate: 1, gain: 0.5 * 0.28 }]);
+    idle.runAll();
+    expect(ctx.buffers).toHaveLength(6 * 7 + 4 * 3 + 13);
+  });
+
+  it("a sound played at a new pitch has that pitch made ahead too", async () => {
+    const idle = new FakeIdle();
+    const { sounds, ctx } = await player({ idle, files: allTakes() });
+    await sounds.prepare(1);
+    idle.runAll();
+    const atOne = ctx.buffers.length;
+    sounds.pitch = 1.3;
+    sounds.play("meow");
+    await sounds.preload();
+    idle.runAll();
+    // The yawn and the nom at each of the kitten's steps; the rest ignore the pitch.
+    expect(ctx.buffers.length - atOne).toBe(2 * pitchSteps(1.3).length);
+    expect(pitchSteps(1.3)).toEqual([1.22, 1.24, 1.26, 1.28, 1.3, 1.32, 1.34, 1.36, 1.38]);
   });
 });

@@ -1,4 +1,4 @@
-import { type Random, SAMPLE_RATE } from "../synth/core";
+import { finish, type Random, SAMPLE_RATE } from "../synth/core";
 import {
   allTakes,
   isSoundId,
@@ -6,8 +6,10 @@ import {
   recordingFor,
   type SoundId,
   soundEntries,
+  soundIds,
   takeName,
 } from "./catalog";
+import { type IdleScheduler, Preparer } from "./preparer";
 
 /** The preferences a player obeys; `prefs` is one. */
 export interface SoundSettings {
@@ -27,6 +29,11 @@ export interface SoundDeps {
   now?: () => number;
   /** Where the recordings are served. */
   base?: string;
+  /**
+   * Idle time for making voices: with it, voices are made ahead in slices (`prepare`) and a voice
+   * not made yet is made in slices and played when ready; without it, a voice is made when played.
+   */
+  idle?: IdleScheduler;
 }
 
 /** A purr started within this many seconds of the last one is dropped. */
@@ -34,6 +41,40 @@ export const PURR_GAP = 2.2;
 /** Recorded takes are sped up at most this much for a small cat. */
 const MAX_TAKE_RATE = 1.15;
 const SILENT_VOLUME = 0.001;
+/** Jitter of pitched sounds: a uniform factor from 0.94 to 1.06. */
+const JITTER_LOW = 0.94;
+const JITTER_SPAN = 0.12;
+/** Synthesized voices are made in pitch steps of 1/50. */
+const STEPS_PER_UNIT = 50;
+
+// The voices the cat most likely needs first come first: the alert's mew, his voice, then noises.
+const PREPARE_ORDER: readonly SoundId[] = [
+  "mew",
+  "meow",
+  "trill",
+  "pop",
+  "purr",
+  "nom",
+  "lap",
+  "step",
+  "yawn",
+  "growl",
+  "sneeze",
+  "thud",
+  "bounce",
+  "dig",
+  "scratch",
+  "chime",
+  "thunder",
+  ...soundIds.filter((id) => soundEntries[id].kind === "app"),
+];
+
+/** Every pitch step a pitched sound may take at `pitch`, with any jitter. */
+export function pitchSteps(pitch: number): number[] {
+  const low = Math.round(pitch * JITTER_LOW * STEPS_PER_UNIT);
+  const high = Math.round(pitch * (JITTER_LOW + JITTER_SPAN) * STEPS_PER_UNIT);
+  return Array.from({ length: high - low + 1 }, (_, i) => (low + i) / STEPS_PER_UNIT);
+}
 
 function browserContext(): AudioContext | null {
   const scope = globalThis as {
@@ -73,7 +114,7 @@ export class SoundPlayer {
   private master: GainNode | null = null;
   private loading: Promise<void> | null = null;
   private readonly recorded = new Map<string, AudioBuffer>();
-  private readonly synthesized = new Map<string, AudioBuffer>();
+  private readonly buffers = new Map<string, AudioBuffer>();
   private readonly lastTake = new Map<string, number>();
   private purredAt: number | null = null;
   private readonly settings: SoundSettings;
@@ -82,6 +123,8 @@ export class SoundPlayer {
   private readonly random: Random;
   private readonly now: () => number;
   private readonly base: string;
+  private readonly preparer: Preparer | null;
+  private readonly preparedPitches = new Set<number>();
 
   constructor(deps: SoundDeps) {
     this.settings = deps.settings;
@@ -90,6 +133,7 @@ export class SoundPlayer {
     this.random = deps.random ?? Math.random;
     this.now = deps.now ?? monotonicSeconds;
     this.base = deps.base ?? "/sounds/";
+    this.preparer = deps.idle ? new Preparer(deps.idle, () => 1000 * this.now()) : null;
   }
 
   /** The audio context, lent to the music and ambience players; null until preloaded or without audio. */
@@ -130,7 +174,7 @@ export class SoundPlayer {
       this.purredAt = now;
     }
     const pitched = sound.pitched && id !== "purr";
-    const jitter = pitched ? 0.94 + 0.12 * this.random() : 1;
+    const jitter = pitched ? JITTER_LOW + JITTER_SPAN * this.random() : 1;
     const recording = recordingFor(id, this.pitch);
     const take = recording && this.recorded.get(this.pickTake(recording));
     try {
@@ -138,11 +182,38 @@ export class SoundPlayer {
         const rate = pitched ? Math.min(this.pitch, MAX_TAKE_RATE) * jitter : 1;
         this.start(ctx, master, take, rate, volume * (sound.recordedGain ?? sound.synthGain));
       } else {
-        this.start(ctx, master, this.synthesize(ctx, id, jitter), 1, volume * sound.synthGain);
+        this.synthesized(ctx, id, jitter, (buffer) =>
+          this.start(ctx, master, buffer, 1, volume * sound.synthGain),
+        );
       }
     } catch {
       // A context the engine has closed under us: stay silent rather than fail the caller.
     }
+    if (sound.pitched && this.preparedPitches.size > 0) void this.prepare(this.pitch);
+  }
+
+  /**
+   * Makes ahead, in idle slices, every voice the cat may need at `pitch` that has no recording
+   * loaded: each pitch step of the pitched sounds and each variant of the others. Once the page has
+   * asked, a sound played at another pitch has that pitch made ahead too. Nothing is made twice.
+   */
+  prepare(pitch: number): Promise<void> {
+    const preparer = this.preparer;
+    if (!preparer || this.preparedPitches.has(pitch)) return Promise.resolve();
+    this.preparedPitches.add(pitch);
+    return this.preload().then(() => {
+      const ctx = this.ctx;
+      if (!ctx) return;
+      for (const id of PREPARE_ORDER) {
+        const sound = soundEntries[id];
+        const recording = recordingFor(id, pitch);
+        if (recording?.lengths.every((_, i) => this.recorded.has(takeName(recording, i + 1)))) continue;
+        const steps = sound.pitched && sound.voice.takesPitch ? pitchSteps(pitch) : [1];
+        for (const step of steps) {
+          for (let variant = 0; variant < sound.variants; variant++) this.make(ctx, id, step, variant);
+        }
+      }
+    });
   }
 
   private async load(): Promise<void> {
@@ -173,20 +244,62 @@ export class SoundPlayer {
     return takeName(recording, take);
   }
 
-  private synthesize(ctx: AudioContext, id: SoundId, jitter: number): AudioBuffer {
+  /** The buffer of a synthesized sound, to `play` now or, while it is made in slices, once made. */
+  private synthesized(
+    ctx: AudioContext,
+    id: SoundId,
+    jitter: number,
+    play: (buffer: AudioBuffer) => void,
+  ): void {
     const sound = soundEntries[id];
-    const step = sound.pitched ? Math.round(this.pitch * jitter * 50) / 50 : 1;
+    const step = sound.pitched ? Math.round(this.pitch * jitter * STEPS_PER_UNIT) / STEPS_PER_UNIT : 1;
     const variant =
       sound.variants > 1 ? Math.min(sound.variants - 1, Math.floor(this.random() * sound.variants)) : 0;
-    const key = `${id}-${step}-${variant}`;
-    let buffer = this.synthesized.get(key);
-    if (!buffer) {
-      const samples = sound.voice(step, this.random);
-      buffer = ctx.createBuffer(1, samples.length, SAMPLE_RATE);
+    const buffer = this.buffers.get(this.keyOf(id, step, variant));
+    if (buffer) play(buffer);
+    else this.make(ctx, id, step, variant, play);
+  }
+
+  // A voice that ignores the pitch is one sound at every pitch step.
+  private keyOf(id: SoundId, step: number, variant: number): string {
+    return `${id}-${soundEntries[id].voice.takesPitch ? step : 1}-${variant}`;
+  }
+
+  /** Makes a voice once and keeps it; `play`, when given, is waiting for it. */
+  private make(
+    ctx: AudioContext,
+    id: SoundId,
+    step: number,
+    variant: number,
+    play?: (b: AudioBuffer) => void,
+  ) {
+    const key = this.keyOf(id, step, variant);
+    if (this.buffers.has(key) || (!play && this.preparer?.has(key))) return;
+    const voice = soundEntries[id].voice;
+    const keep = (samples: Float32Array) => {
+      const buffer = ctx.createBuffer(1, samples.length, SAMPLE_RATE);
       buffer.getChannelData(0).set(samples);
-      this.synthesized.set(key, buffer);
+      this.buffers.set(key, buffer);
+      return buffer;
+    };
+    if (!this.preparer) {
+      play?.(keep(finish(voice.make(step, this.random))));
+      return;
     }
-    return buffer;
+    const start = () => voice.make(step, this.random);
+    this.preparer.add(
+      key,
+      start,
+      (samples) => {
+        const buffer = this.buffers.get(key) ?? keep(samples);
+        try {
+          play?.(buffer);
+        } catch {
+          // A context closed while the voice was made: stay silent.
+        }
+      },
+      play !== undefined,
+    );
   }
 
   private start(ctx: AudioContext, master: GainNode, buffer: AudioBuffer, rate: number, gain: number): void {

@@ -3,6 +3,28 @@
 
 export const SAMPLE_RATE = 44100;
 
+/**
+ * A generator made in steps, so that a caller may spread the work over idle moments: each step
+ * makes at most `STEP_SAMPLES` samples (or one small piece), and the last returns the buffer.
+ */
+export type SampleJob = Iterator<void, Float32Array, void>;
+
+/** Samples a job makes between two steps: a few milliseconds of work at most. */
+export const STEP_SAMPLES = 1024;
+
+/** Runs a job to its end. */
+export function finish(job: SampleJob): Float32Array {
+  for (;;) {
+    const next = job.next();
+    if (next.done) return next.value;
+  }
+}
+
+/** A job of one step, for a generator quick enough to make at once. */
+export function oneStep(make: () => Float32Array): SampleJob {
+  return { next: () => ({ done: true, value: make() }) };
+}
+
 /** A uniform number in [0, 1), as Math.random gives. */
 export type Random = () => number;
 

@@ -2,6 +2,7 @@
 // Each ends peak-normalised, so their gains in the player set their loudness.
 import {
   BandFilter,
+  finish,
   lengthOf,
   mixGrain,
   mixInto,
@@ -10,17 +11,25 @@ import {
   Phase,
   rand,
   type Random,
+  type SampleJob,
   SAMPLE_RATE,
   Smoother,
+  STEP_SAMPLES,
 } from "./core";
 
 export function dig(random: Random = Math.random): Float32Array {
+  return finish(digSteps(random));
+}
+
+export function* digSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.3));
   const soil = new BandFilter(1500, 6500);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     out[i] = soil.next(noise(random)) * 0.25 * Math.sin((Math.PI * i) / out.length);
   }
   for (let n = 0; n < 70; n++) {
+    if (n % 10 === 9) yield;
     // Grains crowd towards the end, as the paw speeds up.
     const start = Math.floor(out.length * random() ** 0.9);
     const length = Math.max(1, Math.floor(rand(random, 0.001, 0.003) * SAMPLE_RATE));
@@ -36,9 +45,14 @@ const SCRATCH_STROKES = [
 const STROKE_LENGTH = 0.15;
 
 export function scratch(random: Random = Math.random): Float32Array {
+  return finish(scratchSteps(random));
+}
+
+export function* scratchSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.36));
   const filter = new BandFilter(700, 4200);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const stroke = SCRATCH_STROKES.find(({ start }) => t >= start && t < start + STROKE_LENGTH);
     const filtered = filter.next(stroke ? noise(random) : 0);
@@ -57,6 +71,10 @@ const KNOCKS = [
 ] as const;
 
 export function bounce(random: Random = Math.random): Float32Array {
+  return finish(bounceSteps(random));
+}
+
+export function* bounceSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.75));
   const knockLength = lengthOf(0.12);
   for (const { at, strength } of KNOCKS) {
@@ -64,6 +82,7 @@ export function bounce(random: Random = Math.random): Float32Array {
     const tone = new Phase();
     const body = new Smoother(0.08);
     for (let i = 0; i < knockLength; i++) {
+      if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
       const t = i / SAMPLE_RATE;
       const knock = Math.sin(tone.next(150 - 300 * t)) * 0.8 + body.next(noise(random)) * 1.6;
       mixInto(out, start + i, knock * Math.min(1, t / 0.003) * Math.exp(-38 * t) * strength);
@@ -72,6 +91,7 @@ export function bounce(random: Random = Math.random): Float32Array {
   const rollStart = lengthOf(0.4);
   const roll = new Smoother(0.03);
   for (let i = rollStart; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = (i - rollStart) / SAMPLE_RATE;
     const level =
       2.2 * (0.7 + 0.3 * Math.sin(2 * Math.PI * 9 * t)) * Math.exp(-6 * t) * Math.min(1, t / 0.05);
@@ -93,12 +113,17 @@ export function thud(random: Random = Math.random): Float32Array {
 }
 
 export function sneeze(random: Random = Math.random): Float32Array {
+  return finish(sneezeSteps(random));
+}
+
+export function* sneezeSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(0.5));
   const inhale = new BandFilter(600, 2400);
   const burst = new BandFilter(2200, 9000);
   const tone = new Phase();
   const burstStart = 0.27;
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     if (t < 0.2) {
       out[i] = inhale.next(noise(random)) * 0.25 * (t / 0.2) ** 2;
@@ -113,6 +138,10 @@ export function sneeze(random: Random = Math.random): Float32Array {
 }
 
 export function thunder(random: Random = Math.random): Float32Array {
+  return finish(thunderSteps(random));
+}
+
+export function* thunderSteps(random: Random = Math.random): SampleJob {
   const length = 4.2;
   const out = new Float32Array(lengthOf(length));
   const rolls = [0, 1, 2, 3].map((k) => ({ centre: 0.25 + k * rand(random, 0.45, 0.8), strength: 0.7 ** k }));
@@ -120,6 +149,7 @@ export function thunder(random: Random = Math.random): Float32Array {
   const deeper = new Smoother(0.012);
   const crack = new BandFilter(300, 3000);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const deep = deeper.next(rumble.next(noise(random)));
     let level = 0.5 * Math.exp(-0.9 * t);

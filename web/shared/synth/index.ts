@@ -1,7 +1,9 @@
 // Sample generators: each returns a new mono buffer of float samples at 44,100 Hz.
-export { SAMPLE_RATE, LOOP_TAIL, type Random } from "./core";
+export { SAMPLE_RATE, LOOP_TAIL, finish, oneStep, type Random, type SampleJob } from "./core";
 export { meow, mew, trill, yawn, growl, formantVoice, type FormantVoice } from "./voice";
-export { purr, nom, lap, step, pop, page, chime } from "./noises";
+export { formantVoiceSteps, meowVoice, mewVoice, trillVoice, yawnVoice, growlVoice } from "./voice";
+export { purr, nom, lap, step, pop, page, chime, purrSteps, pageSteps, chimeSteps } from "./noises";
 export { dig, scratch, bounce, thud, sneeze, thunder } from "./effects";
+export { digSteps, scratchSteps, bounceSteps, sneezeSteps, thunderSteps } from "./effects";
 export { rainLoop, birdsLoop, fireLoop, tvLoop } from "./loops";
 export { bell, piano, pad } from "./instruments";

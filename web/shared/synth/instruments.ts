@@ -1,5 +1,5 @@
 // The composer's three instrument voices. Each note is a pure function of its frequency.
-import { clamp, lengthOf, SAMPLE_RATE, TWO_PI } from "./core";
+import { clamp, finish, lengthOf, SAMPLE_RATE, TWO_PI } from "./core";
 
 /** Fades the last samples linearly to silence, so a cut note never clicks. */
 function fadeEnd(samples: Float32Array, count: number): void {
@@ -40,9 +40,15 @@ const BELL_PARTIALS = [
 const BELL_CEILING = 16000;
 
 export function bell(frequency: number): Float32Array {
+  return finish(bellSteps(frequency));
+}
+
+/** The bell a partial a step. */
+export function* bellSteps(frequency: number): Generator<void, Float32Array, void> {
   const out = new Float32Array(lengthOf(3));
   for (const [ratio, amplitude, decay] of BELL_PARTIALS) {
     if (frequency * ratio < BELL_CEILING) addDecayingSine(out, frequency * ratio, amplitude, decay);
+    yield;
   }
   for (let i = 0; i < out.length; i++) {
     out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.002) * 0.42;

@@ -1,14 +1,31 @@
 // The cat's unvoiced sounds and the interface's own: purr, eating, lapping, steps,
 // a pop, a page turn and the timer's chime.
-import { clamp, lengthOf, noise, Phase, type Random, SAMPLE_RATE, Smoother, TWO_PI } from "./core";
-import { bell } from "./instruments";
+import {
+  clamp,
+  finish,
+  lengthOf,
+  noise,
+  Phase,
+  type Random,
+  type SampleJob,
+  SAMPLE_RATE,
+  Smoother,
+  STEP_SAMPLES,
+  TWO_PI,
+} from "./core";
+import { bellSteps } from "./instruments";
 
 export function purr(random: Random = Math.random): Float32Array {
+  return finish(purrSteps(random));
+}
+
+export function* purrSteps(random: Random = Math.random): SampleJob {
   const out = new Float32Array(lengthOf(1.5));
   const rumble = new Smoother(0.04);
   const deeper = new Smoother(0.04);
   const pulsePhase = new Phase();
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const breathingIn = t < 0.65;
     const s = deeper.next(rumble.next(noise(random)));
@@ -78,11 +95,16 @@ export function pop(): Float32Array {
 
 /** A page turning: a swish of noise whose brightness rises and falls, with a paper flutter. */
 export function page(random: Random = Math.random): Float32Array {
+  return finish(pageSteps(random));
+}
+
+export function* pageSteps(random: Random = Math.random): SampleJob {
   const length = 0.42;
   const out = new Float32Array(lengthOf(length));
   const swish = new Smoother(0.08);
   const body = new Smoother(0.02);
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const u = t / length;
     const x = noise(random);
@@ -104,7 +126,14 @@ const CHIME_NOTES = [
 
 /** Three rising bells, each struck as the one before rings on. */
 export function chime(): Float32Array {
-  const bells = CHIME_NOTES.map(([frequency, start]) => ({ samples: bell(frequency), at: lengthOf(start) }));
+  return finish(chimeSteps());
+}
+
+/** The chime a bell's partial at a time. */
+export function* chimeSteps(): SampleJob {
+  const bells: { samples: Float32Array; at: number }[] = [];
+  for (const [frequency, start] of CHIME_NOTES)
+    bells.push({ samples: yield* bellSteps(frequency), at: lengthOf(start) });
   const out = new Float32Array(Math.max(...bells.map(({ samples, at }) => at + samples.length)));
   for (const { samples, at } of bells) {
     const part = out.subarray(at, at + samples.length);

@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { foldLoopTail, LOOP_TAIL, normalizePeak, type Random, SAMPLE_RATE } from "./core";
+import {
+  foldLoopTail,
+  LOOP_TAIL,
+  normalizePeak,
+  type Random,
+  SAMPLE_RATE,
+  type SampleJob,
+  STEP_SAMPLES,
+} from "./core";
 import * as synth from "./index";
 
 /** A small seeded generator, so random sounds repeat exactly between runs. */
@@ -110,6 +118,59 @@ describe("every generator", () => {
     ["scratch", 0.8, () => synth.scratch(random)],
   ] as const)("%s is peak-normalised to %s", (_name, peak, make) => {
     expect(peakOf(make())).toBeCloseTo(peak, 5);
+  });
+});
+
+describe("generators made in steps", () => {
+  type Row = [string, (random: Random) => SampleJob, (random: Random) => Float32Array, number];
+  // The job, the same generator at once, and the fewest steps its length allows.
+  const row = (name: string, job: Row[1], whole: Row[2], seconds: number): Row => [
+    name,
+    job,
+    whole,
+    Math.ceil(samplesOf(seconds) / STEP_SAMPLES),
+  ];
+  const cases: Row[] = [
+    row(
+      "meow",
+      (r) => synth.formantVoiceSteps(synth.meowVoice(1.3), r),
+      (r) => synth.meow(1.3, r),
+      0.62,
+    ),
+    row(
+      "growl",
+      (r) => synth.formantVoiceSteps(synth.growlVoice(1), r),
+      (r) => synth.growl(1, r),
+      0.8,
+    ),
+    row("purr", synth.purrSteps, synth.purr, 1.5),
+    row("thunder", synth.thunderSteps, synth.thunder, 4.2),
+    row("dig", synth.digSteps, synth.dig, 0.3),
+    row("scratch", synth.scratchSteps, synth.scratch, 0.36),
+    row("sneeze", synth.sneezeSteps, synth.sneeze, 0.5),
+    row("page", synth.pageSteps, synth.page, 0.42),
+  ];
+
+  it.each(cases)(
+    "%s makes the same sound, no more than a step's samples at a time",
+    (_n, job, whole, fewest) => {
+      const steps = job(seeded(5));
+      let count = 0;
+      let result: Float32Array | undefined;
+      while (!result) {
+        const next = steps.next();
+        count++;
+        if (next.done) result = next.value;
+      }
+      expect(count).toBeGreaterThanOrEqual(fewest);
+      expect(result).toEqual(whole(seeded(5)));
+    },
+  );
+
+  it("the chime makes a partial of a bell a step", () => {
+    const steps = synth.chimeSteps();
+    const done = Array.from({ length: 13 }, () => steps.next().done);
+    expect(done).toEqual([...Array<boolean>(12).fill(false), true]);
   });
 });
 

@@ -1,6 +1,18 @@
 // The cat's voiced sounds: a small source-filter model (harmonics of a gliding
 // fundamental, weighted by two formant peaks) and the five voices made with it.
-import { type Breakpoints, curve, lengthOf, noise, type Random, SAMPLE_RATE, Smoother, TWO_PI } from "./core";
+import {
+  type Breakpoints,
+  curve,
+  finish,
+  lengthOf,
+  noise,
+  type Random,
+  type SampleJob,
+  SAMPLE_RATE,
+  Smoother,
+  STEP_SAMPLES,
+  TWO_PI,
+} from "./core";
 
 export interface FormantVoice {
   /** Seconds. */
@@ -39,6 +51,10 @@ function formantWeight(f: number, f1: number, f2: number): number {
 }
 
 export function formantVoice(voice: FormantVoice, random: Random = Math.random): Float32Array {
+  return finish(formantVoiceSteps(voice, random));
+}
+
+export function* formantVoiceSteps(voice: FormantVoice, random: Random = Math.random): SampleJob {
   const { duration, pitch, contour, f1, f2, roll = 0, breath = 0.06, loudness = 1 } = voice;
   const out = new Float32Array(lengthOf(duration));
   const formantScale = Math.sqrt(pitch);
@@ -48,6 +64,7 @@ export function formantVoice(voice: FormantVoice, random: Random = Math.random):
   // and sin(kφ) by the Chebyshev recurrence instead of fourteen sines.
   let phase = 0;
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const q = t / duration;
     const f0 = curve(contour, q) * pitch * (1 + 0.012 * Math.sin(TWO_PI * 5.5 * t));
@@ -78,130 +95,135 @@ export function formantVoice(voice: FormantVoice, random: Random = Math.random):
 }
 
 export function meow(pitch: number, random: Random = Math.random): Float32Array {
-  return formantVoice(
-    {
-      duration: 0.62,
-      pitch,
-      contour: [
-        [0, 430],
-        [0.18, 720],
-        [0.45, 660],
-        [1, 390],
-      ],
-      f1: [
-        [0, 320],
-        [0.25, 780],
-        [0.6, 700],
-        [1, 420],
-      ],
-      f2: [
-        [0, 1900],
-        [0.25, 1700],
-        [0.6, 1100],
-        [1, 800],
-      ],
-    },
-    random,
-  );
+  return formantVoice(meowVoice(pitch), random);
+}
+
+export function meowVoice(pitch: number): FormantVoice {
+  return {
+    duration: 0.62,
+    pitch,
+    contour: [
+      [0, 430],
+      [0.18, 720],
+      [0.45, 660],
+      [1, 390],
+    ],
+    f1: [
+      [0, 320],
+      [0.25, 780],
+      [0.6, 700],
+      [1, 420],
+    ],
+    f2: [
+      [0, 1900],
+      [0.25, 1700],
+      [0.6, 1100],
+      [1, 800],
+    ],
+  };
 }
 
 export function mew(pitch: number, random: Random = Math.random): Float32Array {
-  return formantVoice(
-    {
-      duration: 0.42,
-      pitch: 1.2 * pitch,
-      contour: [
-        [0, 560],
-        [0.3, 760],
-        [1, 470],
-      ],
-      f1: [
-        [0, 360],
-        [0.4, 700],
-        [1, 450],
-      ],
-      f2: [
-        [0, 2100],
-        [0.4, 1500],
-        [1, 900],
-      ],
-      loudness: 0.75,
-    },
-    random,
-  );
+  return formantVoice(mewVoice(pitch), random);
+}
+
+export function mewVoice(pitch: number): FormantVoice {
+  return {
+    duration: 0.42,
+    pitch: 1.2 * pitch,
+    contour: [
+      [0, 560],
+      [0.3, 760],
+      [1, 470],
+    ],
+    f1: [
+      [0, 360],
+      [0.4, 700],
+      [1, 450],
+    ],
+    f2: [
+      [0, 2100],
+      [0.4, 1500],
+      [1, 900],
+    ],
+    loudness: 0.75,
+  };
 }
 
 export function trill(pitch: number, random: Random = Math.random): Float32Array {
-  return formantVoice(
-    {
-      duration: 0.4,
-      pitch,
-      contour: [
-        [0, 480],
-        [1, 760],
-      ],
-      f1: [
-        [0, 400],
-        [1, 650],
-      ],
-      f2: [
-        [0, 1600],
-        [1, 1400],
-      ],
-      roll: 28,
-    },
-    random,
-  );
+  return formantVoice(trillVoice(pitch), random);
+}
+
+export function trillVoice(pitch: number): FormantVoice {
+  return {
+    duration: 0.4,
+    pitch,
+    contour: [
+      [0, 480],
+      [1, 760],
+    ],
+    f1: [
+      [0, 400],
+      [1, 650],
+    ],
+    f2: [
+      [0, 1600],
+      [1, 1400],
+    ],
+    roll: 28,
+  };
 }
 
 export function yawn(pitch: number, random: Random = Math.random): Float32Array {
-  return formantVoice(
-    {
-      duration: 0.95,
-      pitch: 0.8 * pitch,
-      contour: [
-        [0, 520],
-        [0.3, 560],
-        [1, 240],
-      ],
-      f1: [
-        [0, 750],
-        [0.5, 800],
-        [1, 400],
-      ],
-      f2: [
-        [0, 1300],
-        [0.5, 1100],
-        [1, 700],
-      ],
-      breath: 0.35,
-      loudness: 0.7,
-    },
-    random,
-  );
+  return formantVoice(yawnVoice(pitch), random);
+}
+
+export function yawnVoice(pitch: number): FormantVoice {
+  return {
+    duration: 0.95,
+    pitch: 0.8 * pitch,
+    contour: [
+      [0, 520],
+      [0.3, 560],
+      [1, 240],
+    ],
+    f1: [
+      [0, 750],
+      [0.5, 800],
+      [1, 400],
+    ],
+    f2: [
+      [0, 1300],
+      [0.5, 1100],
+      [1, 700],
+    ],
+    breath: 0.35,
+    loudness: 0.7,
+  };
 }
 
 export function growl(pitch: number, random: Random = Math.random): Float32Array {
-  return formantVoice(
-    {
-      duration: 0.8,
-      pitch: 0.5 * pitch,
-      contour: [
-        [0, 300],
-        [1, 260],
-      ],
-      f1: [
-        [0, 500],
-        [1, 450],
-      ],
-      f2: [
-        [0, 900],
-        [1, 800],
-      ],
-      roll: 30,
-      breath: 0.5,
-      loudness: 0.8,
-    },
-    random,
-  );
+  return formantVoice(growlVoice(pitch), random);
+}
+
+export function growlVoice(pitch: number): FormantVoice {
+  return {
+    duration: 0.8,
+    pitch: 0.5 * pitch,
+    contour: [
+      [0, 300],
+      [1, 260],
+    ],
+    f1: [
+      [0, 500],
+      [1, 450],
+    ],
+    f2: [
+      [0, 900],
+      [1, 800],
+    ],
+    roll: 30,
+    breath: 0.5,
+    loudness: 0.8,
+  };
 }
