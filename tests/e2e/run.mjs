@@ -28,6 +28,7 @@ import {
   startForeignServer,
   test,
 } from "./harness.mjs";
+import { commandLineTests, packageTests } from "./package.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
 const shots = join(root, "test-results/e2e");
@@ -66,6 +67,7 @@ const fakes = new Fakes(desk);
 const recorded = installRecordingApps(desk);
 
 const hosts = [];
+let pagesVersion = null; // as the boot command tells the pages
 const start = (...args) => {
   const host = new Host(desk, ...args);
   hosts.push(host);
@@ -74,6 +76,7 @@ const start = (...args) => {
 
 try {
   console.log("e2e: the program as a user starts it");
+  await commandLineTests(desk);
   await test("without a display it stops with its error text, logged, and status 1", async () => {
     const env = { ...desk.env };
     delete env.DISPLAY;
@@ -148,11 +151,9 @@ try {
       false,
       "the page thinks it runs in a browser",
     );
-    expectEqual(
-      sorted(await probed.invoke("island", "boot")),
-      { autostarted: true, cursorPoll: true, version: "0.1.1" },
-      "boot",
-    );
+    const boot = await probed.invoke("island", "boot");
+    expectEqual(sorted(boot), { autostarted: true, cursorPoll: true, version: "0.1.1" }, "boot");
+    pagesVersion = boot.version;
   });
 
   // From here on a quiet page of the application stands in for the island page in its window, so
@@ -559,6 +560,9 @@ try {
     expectEqual(await live.exit(), 0, "exit status");
     expectEqual(desk.store()?.beforeTrayQuit, 7, "the change made just before");
   });
+
+  console.log("e2e: the program from its package");
+  await packageTests(desk, pagesVersion, start);
 } finally {
   for (const host of hosts) host.kill();
   fakes.kill();
