@@ -12,15 +12,26 @@ const packageFolder = join(root, "build/package");
 /** The newest package scripts/package left, or null. */
 function builtPackage() {
   if (!existsSync(packageFolder)) return null;
-  const debs = readdirSync(packageFolder).filter((name) => /^purrloft_.+_.+\.deb$/.test(name));
-  return debs.length > 0 ? join(packageFolder, debs.sort().at(-1)) : null;
+  const debs = readdirSync(packageFolder)
+    .filter((name) => /^purrloft_.+_.+\.deb$/.test(name))
+    .map((name) => join(packageFolder, name));
+  return debs.sort((a, b) => statSync(a).mtimeMs - statSync(b).mtimeMs).at(-1) ?? null;
 }
 
-/** The island is shown and its page has booted: its first card takes the mouse. */
-async function islandPageUp(desk, island) {
+/** Starts `binary`, waits for the island and its booted page (its first card takes the mouse),
+ * then ends it with a termination signal, on which it saves and exits 0. */
+async function startAndQuit(desk, start, binary) {
+  const host = start(binary, []);
+  const island = await waitFor(
+    "the island window",
+    () => desk.windowNamed("Purrloft", host.process.pid),
+    30000,
+  );
   await waitFor("the island shown", () => desk.geometry(island).viewable);
   const rootWindow = desk.rootWindow();
   await waitFor("the island's card", () => desk.windowUnderPointer(960, 100) !== rootWindow, 30000);
+  host.kill("SIGTERM");
+  expectEqual(await host.exit(15000), 0, "exit status");
 }
 
 /** Help, version and mistakes are answered without a display: none is given here. */
@@ -96,15 +107,7 @@ export async function packageTests(desk, pagesVersion, start) {
     });
 
     await test("the unpacked program opens the island on the desktop and quits on a termination signal", async () => {
-      const host = start(installed, []);
-      const island = await waitFor(
-        "the island window",
-        () => desk.windowNamed("Purrloft", host.process.pid),
-        30000,
-      );
-      await islandPageUp(desk, island);
-      host.kill("SIGTERM");
-      expectEqual(await host.exit(15000), 0, "exit status");
+      await startAndQuit(desk, start, installed);
     });
   } finally {
     rmSync(unpacked, { recursive: true, force: true });
@@ -152,15 +155,7 @@ async function installTest(desk, deb, start) {
     try {
       const install = apt("install", "--no-install-recommends", deb);
       expectEqual(install.status, 0, `apt-get install: ${install.stderr}`);
-      const host = start("/usr/bin/purrloft", []);
-      const island = await waitFor(
-        "the island window",
-        () => desk.windowNamed("Purrloft", host.process.pid),
-        30000,
-      );
-      await islandPageUp(desk, island);
-      host.kill("SIGTERM");
-      expectEqual(await host.exit(15000), 0, "exit status");
+      await startAndQuit(desk, start, "/usr/bin/purrloft");
       expect(existsSync(desk.storeFile), "the page saved no cat as it quit");
       const data = userData(desk);
 
