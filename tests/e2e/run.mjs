@@ -390,6 +390,8 @@ try {
     expectEqual(await probed.invoke("island", "set_autostart", { on: true }), true, "turning it on");
     expectEqual(await probed.invoke("island", "autostart_enabled"), true, "enabled");
     expect(readFileSync(entry, "utf8").includes(`\nExec="${probe}" --autostart\n`), "the Exec line");
+    const valid = spawnSync("desktop-file-validate", [entry], { encoding: "utf8" });
+    expectEqual(valid.status, 0, `desktop-file-validate: ${valid.stdout}${valid.stderr}`);
     expectEqual(await probed.invoke("island", "set_autostart", { on: false }), true, "turning it off");
     expectEqual(await probed.invoke("island", "autostart_enabled"), false, "enabled after");
     expect(!existsSync(entry), "the entry is still there");
