@@ -138,11 +138,11 @@ function userData(desk) {
   return files;
 }
 
-/** On CI's throw-away machine (root): apt installs the package, then removes it. */
+/** On CI's throw-away machine (.ci/run, as root): apt installs the package, then purges it. */
 async function installTest(desk, deb, start) {
   const why =
-    !process.env.CI || process.getuid?.() !== 0
-      ? "only on CI, as root"
+    process.env.PURRLOFT_INSTALL_TEST !== "1" || process.getuid?.() !== 0
+      ? "only on a throw-away machine (.ci/run), as root"
       : installedState().includes("installed")
         ? "a purrloft package is installed already"
         : null;
