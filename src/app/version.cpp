@@ -2,6 +2,6 @@
 
 namespace purrloft {
 
-std::string_view appVersion() { return "0.1.1"; }
+std::string_view appVersion() { return PURRLOFT_VERSION; }
 
 }  // namespace purrloft

@@ -78,13 +78,24 @@ std::optional<fs::path> autostartFolder(
     return std::nullopt;
 }
 
+std::optional<fs::path> liveExecutable(const fs::path& linked) {
+    if (!linked.is_absolute()) return std::nullopt;
+    std::error_code ec;
+    constexpr std::string_view kDeleted = " (deleted)";
+    const std::string text = linked.string();
+    if (!text.ends_with(kDeleted) || fs::exists(linked, ec)) return linked;
+    // The file was replaced since the start, as a package upgrade does: the program now at
+    // that path is the one to start at login. Removed without a successor: none.
+    fs::path replaced = text.substr(0, text.size() - kDeleted.size());
+    if (fs::is_regular_file(replaced, ec)) return replaced;
+    return std::nullopt;
+}
+
 std::optional<fs::path> runningExecutable() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.is_absolute()) return std::nullopt;
-    // The file was replaced or removed since the start: that path no longer runs this program.
-    if (exe.string().ends_with(" (deleted)") && !fs::exists(exe, ec)) return std::nullopt;
-    return exe;
+    if (ec) return std::nullopt;
+    return liveExecutable(exe);
 }
 
 Autostart::Autostart(std::optional<fs::path> folder, ExecutablePath exe)

@@ -22,6 +22,10 @@ std::optional<std::filesystem::path> autostartFolder(
 // The running executable's path; nullopt when it cannot be determined (or was deleted).
 std::optional<std::filesystem::path> runningExecutable();
 
+// The path that starts this program, from what /proc/self/exe links to: the link itself, or,
+// when the file was replaced while running (" (deleted)"), the file now at its place.
+std::optional<std::filesystem::path> liveExecutable(const std::filesystem::path& linked);
+
 class Autostart {
   public:
     using ExecutablePath = std::function<std::optional<std::filesystem::path>()>;

@@ -29,6 +29,7 @@ import {
   test,
 } from "./harness.mjs";
 import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
+import { commandLineTests, packageTests } from "./package.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
 const shots = join(root, "test-results/e2e");
@@ -67,6 +68,7 @@ const fakes = new Fakes(desk);
 const recorded = installRecordingApps(desk);
 
 const hosts = [];
+let pagesVersion = null; // as the boot command tells the pages
 const start = (...args) => {
   const host = new Host(desk, ...args);
   hosts.push(host);
@@ -75,6 +77,7 @@ const start = (...args) => {
 
 try {
   console.log("e2e: the program as a user starts it");
+  await commandLineTests(desk);
   await test("without a display it stops with its error text, logged, and status 1", async () => {
     const env = { ...desk.env };
     delete env.DISPLAY;
@@ -177,11 +180,9 @@ try {
       false,
       "the page thinks it runs in a browser",
     );
-    expectEqual(
-      sorted(await probed.invoke("island", "boot")),
-      { autostarted: true, cursorPoll: true, version: "0.1.1" },
-      "boot",
-    );
+    const boot = await probed.invoke("island", "boot");
+    expectEqual(sorted(boot), { autostarted: true, cursorPoll: true, version: "0.1.1" }, "boot");
+    pagesVersion = boot.version;
   });
 
   // From here on a quiet page of the application stands in for the island page in its window, so
@@ -443,6 +444,8 @@ try {
     expectEqual(await probed.invoke("island", "set_autostart", { on: true }), true, "turning it on");
     expectEqual(await probed.invoke("island", "autostart_enabled"), true, "enabled");
     expect(readFileSync(entry, "utf8").includes(`\nExec="${probe}" --autostart\n`), "the Exec line");
+    const valid = spawnSync("desktop-file-validate", [entry], { encoding: "utf8" });
+    expectEqual(valid.status, 0, `desktop-file-validate: ${valid.stdout}${valid.stderr}`);
     expectEqual(await probed.invoke("island", "set_autostart", { on: false }), true, "turning it off");
     expectEqual(await probed.invoke("island", "autostart_enabled"), false, "enabled after");
     expect(!existsSync(entry), "the entry is still there");
@@ -702,6 +705,9 @@ try {
   } finally {
     chmodSync(lockedFolder, 0o700);
   }
+
+  console.log("e2e: the program from its package");
+  await packageTests(desk, pagesVersion, start);
 } finally {
   for (const host of hosts) host.kill();
   fakes.kill();

@@ -85,5 +85,26 @@ TEST(Autostart, TheRunningExecutableIsThisTestProgram) {
     EXPECT_TRUE(fs::exists(*exe));
 }
 
+TEST_F(AutostartFixture, AProgramReplacedWhileRunningStartsFromItsPathAgain) {
+    // What /proc/self/exe shows once an upgrade has put a new file in the running one's place.
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    const fs::path program = bin / "purrloft";
+    const fs::path replaced = bin / "purrloft (deleted)";
+    EXPECT_EQ(liveExecutable(program), program);        // not "deleted": taken as it is
+    EXPECT_EQ(liveExecutable(replaced), std::nullopt);  // removed, nothing in its place
+    spit(program, "new build");
+    EXPECT_EQ(liveExecutable(replaced), program);
+    spit(replaced, "a program that is really named so");
+    EXPECT_EQ(liveExecutable(replaced), replaced);
+    EXPECT_EQ(liveExecutable("relative/purrloft"), std::nullopt);
+
+    Autostart autostart(folder, [&] { return liveExecutable(bin / "purrloft (deleted)"); });
+    fs::remove(replaced);
+    ASSERT_TRUE(autostart.set(true));
+    EXPECT_NE(slurp(entry).find("\nExec=\"" + program.string() + "\" --autostart\n"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace purrloft
