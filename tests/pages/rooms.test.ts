@@ -383,6 +383,7 @@ test.describe("the development galleries", () => {
     for (const [url, name] of [
       ["/dev/rooms.html?only=rooms", "gallery-rooms"],
       ["/dev/rooms.html?only=states", "gallery-room-states"],
+      ["/dev/rooms.html?only=holidays", "gallery-room-holidays"],
       ["/dev/props.html", "gallery-props"],
     ] as const) {
       await page.goto(`${devOrigin}${url}`);

@@ -1,9 +1,11 @@
 // A development page showing the five rooms by day and by night with the cat, and a few of their
 // states (bought things, the lights out, the television, a meal, the care room's worries, the
-// garden house in bad weather), for a person to review. Query: only=rooms,states; live=1 animates.
+// garden house in bad weather), and every holiday in every room, for a person to review. Query:
+// only=rooms,states,holidays; live=1 animates.
 import type { Room } from "../shared/life/state";
 import type { Look } from "../shared/sky";
 import { roomInfo } from "../island/rooms/layout";
+import { holidayIds, holidays } from "../shared/wallet/holidays";
 import { publish } from "./publish";
 import { asleepInBed, roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
 import { canvas as sheetCanvas } from "./sheet";
@@ -115,6 +117,25 @@ async function build(): Promise<void> {
       }),
     ];
     main.append(section("States", items));
+  }
+  if (only.has("holidays")) {
+    for (const id of holidayIds) {
+      const items: HTMLElement[] = [];
+      for (const kind of kinds) {
+        items.push(await room(roomInfo(kind).title, { room: kind, look: day, start: DAY, holiday: id }));
+      }
+      items.push(
+        await room(
+          "Bedroom · night, lights out",
+          { room: "bedroom", look: night, start: NIGHT, holiday: id },
+          (h) => {
+            asleepInBed(h, NIGHT);
+            h.life.state.springBed = 1;
+          },
+        ),
+      );
+      main.append(section(holidays[id].title, items));
+    }
   }
   document.body.dataset.ready = "true";
   publish(() => ({ ok: true, canvases: scenes.length }));
