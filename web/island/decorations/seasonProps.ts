@@ -1,7 +1,17 @@
 // The floor props of Halloween, Christmas, Easter and Festa Junina, standing on the origin.
 import { glowingDiscs, glowOfShape, type GlowShape } from "../scenery/common";
 import { drawPresent, drawPumpkin, glowingFill } from "./propKit";
-import { clippedBand, EGG_COLOURS, ellipse, fillPath, line, oval, placed, starPath, type Ctx } from "./shapes";
+import {
+  clippedBand,
+  EGG_COLOURS,
+  ellipse,
+  fillPath,
+  line,
+  oval,
+  placed,
+  starPath,
+  type Ctx,
+} from "./shapes";
 
 const pumpkinFace: GlowShape = {
   key: "pumpkin face",

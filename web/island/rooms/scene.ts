@@ -218,7 +218,8 @@ export class RoomScene implements RoomSceneShape {
 
   private drawHoliday(f: RoomFrame, holiday: HolidayId): void {
     const decor = f.decor;
-    if (this.kind !== "care") decor.holidayDecorations?.(f.ctx, holiday, this.kind, f.w, f.h, f.t, f.lightsOut);
+    if (this.kind !== "care")
+      decor.holidayDecorations?.(f.ctx, holiday, this.kind, f.w, f.h, f.t, f.lightsOut);
     const at = { bedroom: 0.53, living: 0.1, garden: 0.42, kitchen: 0.22, care: 0.13 }[this.kind];
     const prop = decor.holidayProp;
     if (!prop) return;

@@ -137,11 +137,16 @@ function shapeSprite(shape: GlowShape, colour: string, sigma: number, scale: num
   if (c) {
     c.scale(k, k);
     c.translate(margin - x, margin - y);
-    drawFiltered(c, blur(sigma), { x: x - margin, y: y - margin, w: w + 2 * margin, h: h + 2 * margin }, (target) => {
-      shape.trace(target);
-      target.fillStyle = colour;
-      target.fill();
-    });
+    drawFiltered(
+      c,
+      blur(sigma),
+      { x: x - margin, y: y - margin, w: w + 2 * margin, h: h + 2 * margin },
+      (target) => {
+        shape.trace(target);
+        target.fillStyle = colour;
+        target.fill();
+      },
+    );
   }
   if (shapeSprites.size >= MAX_SPRITES) shapeSprites.clear();
   sprite = { canvas, k, margin };
@@ -154,7 +159,13 @@ function shapeSprite(shape: GlowShape, colour: string, sigma: number, scale: num
  * `alpha`, without the shape itself: WebKitGTK's software renderer blurs every shadowed fill anew,
  * which costs milliseconds a frame, where this stamps a picture made once. In drawing units.
  */
-export function glowOfShape(ctx: Ctx, shape: GlowShape, colour: string, blurAmount: number, alpha: number): void {
+export function glowOfShape(
+  ctx: Ctx,
+  shape: GlowShape,
+  colour: string,
+  blurAmount: number,
+  alpha: number,
+): void {
   if (alpha <= 0.001) return;
   const m = ctx.getTransform();
   const scale = Math.sqrt(Math.abs(m.a * m.d - m.b * m.c));
