@@ -10,7 +10,8 @@ import { chromium } from "@playwright/test";
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 export const port = Number(process.env.PAGES_PORT ?? 47311) + 3;
-const runner = join(root, "build/tests/webkit/purrloft-webkit-runner");
+// A checkout without a Host build may borrow another's runner.
+const runner = process.env.WEBKIT_RUNNER ?? join(root, "build/tests/webkit/purrloft-webkit-runner");
 
 /** Starts the dev server on the benchmarks' port; answers a function that stops it. */
 export function startServer() {
