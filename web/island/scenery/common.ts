@@ -167,9 +167,9 @@ export function glowOfShape(
   alpha: number,
 ): void {
   if (alpha <= 0.001) return;
+  // The size along x: a flame stretched to its flicker keeps its picture.
   const m = ctx.getTransform();
-  const scale = Math.sqrt(Math.abs(m.a * m.d - m.b * m.c));
-  const sprite = shapeSprite(shape, colour, blurAmount / 2, scale);
+  const sprite = shapeSprite(shape, colour, blurAmount / 2, Math.hypot(m.a, m.b));
   const { x, y } = shape.bounds;
   ctx.save();
   ctx.globalAlpha *= Math.min(1, alpha);
