@@ -16,6 +16,7 @@ import {
   type Ctx,
   type Holiday,
 } from "./shapes";
+import { stamp } from "./pictures";
 
 const BAUBLES = ["#D9454F", "#F2C14E", "#F7F4F0", "#5E9BD6"] as const;
 const FLAGS = ["#E04F5F", "#F2C14E", "#5E9BD6", "#6FBF78", "#F07A93", "#E8873A"] as const;
@@ -61,14 +62,31 @@ export function drawBat(ctx: Ctx): void {
   ctx.restore();
 }
 
-function bauble(ctx: Ctx, i: number, t: number): void {
+function baubleCap(ctx: Ctx): void {
   ctx.fillStyle = "#B08A3A";
   ctx.fillRect(-1, 1, 2, 2);
-  ctx.save();
-  ctx.globalAlpha *= 0.7 + 0.3 * Math.sin(2 * t + 1.7 * i);
+}
+
+function baubleBall(ctx: Ctx, i: number): void {
   oval(ctx, -3.5, 2.5, 7, 7, cycle(BAUBLES, i));
-  ctx.restore();
+}
+
+function baubleShine(ctx: Ctx): void {
   oval(ctx, -2, 3.5, 2.2, 2, "rgba(255,255,255,0.6)");
+}
+
+/** The ball twinkles; its cap and shine do not. */
+function twinkle(i: number, t: number): number {
+  return 0.7 + 0.3 * Math.sin(2 * t + 1.7 * i);
+}
+
+function bauble(ctx: Ctx, i: number, t: number): void {
+  baubleCap(ctx);
+  ctx.save();
+  ctx.globalAlpha *= twinkle(i, t);
+  baubleBall(ctx, i);
+  ctx.restore();
+  baubleShine(ctx);
 }
 
 function egg(ctx: Ctx, i: number): void {
@@ -110,6 +128,43 @@ function star(ctx: Ctx, i: number): void {
   );
   starPath(ctx, 0, 6, 4);
   fillPath(ctx, i % 2 === 0 ? "#F2C14E" : "#D8DDE6");
+}
+
+/** The box every item fits in, hanging from the origin. */
+const ITEM_BOX = { x: -7, y: -1, w: 14, h: 13.5 } as const;
+
+/** How many different items a holiday's string has before they repeat. */
+const PERIODS: Readonly<Record<Holiday, number>> = {
+  birthday: 5,
+  halloween: 6,
+  christmas: 4,
+  valentines: 2,
+  easter: 5,
+  carnival: 5,
+  festaJunina: 6,
+  newYear: 2,
+};
+
+/**
+ * The same as `drawBuntingItem`, stamped from pictures drawn once: for the long strings, where
+ * thirty-odd items would each fill a few paths every frame.
+ */
+export function stampBuntingItem(ctx: Ctx, holiday: Holiday, i: number, t: number): void {
+  const n = PERIODS[holiday];
+  const kind = ((i % n) + n) % n;
+  if (holiday !== "christmas") {
+    stamp(ctx, `item ${holiday} ${kind}`, ITEM_BOX, (c) => drawBuntingItem(c, holiday, kind, 0));
+    return;
+  }
+  // One picture per thirty-second of the twinkle: a step no eye sees, and one stamp an item.
+  const level = Math.round(32 * twinkle(i, t)) / 32;
+  stamp(ctx, `bauble ${kind} ${level}`, ITEM_BOX, (c) => {
+    baubleCap(c);
+    c.globalAlpha = level;
+    baubleBall(c, kind);
+    c.globalAlpha = 1;
+    baubleShine(c);
+  });
 }
 
 /** Item `i` of the holiday's string, hanging from the origin; t (seconds) makes baubles twinkle. */

@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { drawGarland, garlandCount, starPath } from "./index";
 
 /** A context that records the named calls and ignores the rest. */
@@ -10,7 +10,9 @@ function recorder(names: readonly string[]) {
       get: (_, key) =>
         typeof key === "string" && names.includes(key)
           ? (...args: number[]) => void calls.push({ name: key, args })
-          : () => undefined,
+          : key === "getTransform"
+            ? () => ({ a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 })
+            : () => undefined,
       set: () => true,
     },
   ) as CanvasRenderingContext2D;
@@ -44,6 +46,8 @@ describe("drawGarland", () => {
   });
 
   it("hangs five items on a narrow string, at the middles of five equal parts, on its curve", () => {
+    // The items' pictures are drawn on canvases of their own, which need not paint here.
+    vi.stubGlobal("document", { createElement: () => ({ getContext: () => null }) });
     const { ctx, calls } = recorder(["translate"]);
     drawGarland(ctx, "festaJunina", 40, 10, 6, 1, 0, false);
     const at = calls.map((c) => c.args);
@@ -53,5 +57,6 @@ describe("drawGarland", () => {
       expect(x).toBeCloseTo(-4 + 48 * u, 9);
       expect(y).toBeCloseTo(10 + 4 * u * (1 - u) * 6, 9);
     });
+    vi.unstubAllGlobals();
   });
 });

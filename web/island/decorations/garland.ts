@@ -1,5 +1,5 @@
 // A holiday's string of items across a wall, and the garden's along its fence.
-import { drawBuntingItem } from "./bunting";
+import { stampBuntingItem } from "./bunting";
 import { placed, type Ctx, type Holiday } from "./shapes";
 
 /** How many items a string of width w carries at scale a: never fewer than five. */
@@ -37,6 +37,8 @@ export function drawGarland(
     ctx.strokeStyle = "#3F7A4A";
     ctx.lineWidth = 5 * a;
     ctx.stroke();
+    // Square-ended dashes: round ends 3a wide on 2a dashes would close every 3a gap.
+    ctx.lineCap = "butt";
     ctx.setLineDash([2 * a, 3 * a]);
     ctx.strokeStyle = "#5E9E5E";
     ctx.lineWidth = 3 * a;
@@ -53,7 +55,7 @@ export function drawGarland(
   const n = garlandCount(w, a);
   for (let k = 0; k < n; k++) {
     const [x, py] = garlandPoint(k, n, w, y, g);
-    placed(ctx, x, py, 0.08 * Math.sin(1.6 * t + 0.9 * k), a, () => drawBuntingItem(ctx, holiday, k, t));
+    placed(ctx, x, py, 0.08 * Math.sin(1.6 * t + 0.9 * k), a, () => stampBuntingItem(ctx, holiday, k, t));
   }
   ctx.restore();
 }
