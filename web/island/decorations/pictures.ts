@@ -10,8 +10,8 @@ interface Picture {
 }
 
 const pictures = new Map<string, Picture>();
-// Christmas alone has four baubles at twenty twinkles.
-const MAX_PICTURES = 160;
+// Christmas alone has four baubles at twenty twinkles, at two sizes while the island opens.
+const MAX_PICTURES = 400;
 // Eighths of an octave: a picture is never more than 4 % coarser than the pixels it lands on.
 const STEPS_PER_OCTAVE = 8;
 

@@ -171,11 +171,20 @@ function flamePath(ctx: Ctx, w: number, h: number, tipX: number, tipY: number): 
   ctx.closePath();
 }
 
-const flameShapes: GlowShape[] = FLAMES.map(([w, h]) => ({
-  key: `bonfire flame ${w}`,
-  bounds: { x: -w / 2 - 1.2, y: -6 - h, w: w + 2.4, h },
-  trace: (ctx) => flamePath(ctx, w, h, 0, -6 - h),
-}));
+/** The three flames at full height, upright: their glow, stretched each frame to the flicker. */
+const fireShape: GlowShape = {
+  key: "bonfire",
+  bounds: { x: -7, y: -26, w: 14, h: 20 },
+  trace(ctx) {
+    ctx.beginPath();
+    for (const [w, h] of FLAMES) {
+      ctx.moveTo(-w / 2, -6);
+      ctx.quadraticCurveTo(-w / 2, -6 - 0.6 * h, 0, -6 - h);
+      ctx.quadraticCurveTo(w / 2, -6 - 0.6 * h, w / 2, -6);
+      ctx.closePath();
+    }
+  },
+};
 
 /** A bonfire on a ring of stones, its flames flickering and glowing, and a corn cob beside it. */
 export function drawFestaJuninaProp(ctx: Ctx, t: number, lightsOut: boolean): void {
@@ -197,20 +206,15 @@ export function drawFestaJuninaProp(ctx: Ctx, t: number, lightsOut: boolean): vo
   }
   const glowAlpha = (lightsOut ? 1 : 0.7) * n;
   const b = lightsOut ? 8 : 4;
-  for (const [i, [w, h, colour, sway]] of FLAMES.entries()) {
-    const tipX = 1.2 * Math.sin(5 * t * sway);
-    const shape = flameShapes[i];
-    // The glow of the flame at its full height, stretched to this frame's height and lean.
-    if (shape) {
-      ctx.save();
-      ctx.translate(0, -6);
-      ctx.scale(1, n);
-      ctx.transform(1, 0, -tipX / h, 1, 0, 0);
-      ctx.translate(0, 6);
-      glowOfShape(ctx, shape, "#FFB347", 2 * b, glowAlpha);
-      ctx.restore();
-    }
-    flamePath(ctx, w, h, tipX, -6 - h * n);
+  // One glow for the fire: the flames' small leans are lost in its blur.
+  ctx.save();
+  ctx.translate(0, -6);
+  ctx.scale(1, n);
+  ctx.translate(0, 6);
+  glowOfShape(ctx, fireShape, "#FFB347", 2 * b, glowAlpha);
+  ctx.restore();
+  for (const [w, h, colour, sway] of FLAMES) {
+    flamePath(ctx, w, h, 1.2 * Math.sin(5 * t * sway), -6 - h * n);
     fillPath(ctx, colour);
   }
   placed(ctx, 17, -7, (20 * Math.PI) / 180, 1, () => {
