@@ -1,5 +1,6 @@
 // One item of a holiday's string, hanging from the origin and about 8 units tall, and the bat that
 // hangs among Halloween's pennants.
+import { oval, strokeLine } from "../props/kit";
 import { heartPath } from "../../shared/outfits/draw";
 import {
   BIRTHDAY_COLOURS,
@@ -9,8 +10,6 @@ import {
   cycle,
   ellipse,
   fillPath,
-  line,
-  oval,
   polygon,
   starPath,
   type Ctx,
@@ -36,7 +35,7 @@ function pennant(ctx: Ctx, colour: string): void {
 
 export function drawBat(ctx: Ctx): void {
   ctx.save();
-  line(
+  strokeLine(
     ctx,
     [
       [0, 0],
@@ -44,7 +43,7 @@ export function drawBat(ctx: Ctx): void {
     ],
     BAT,
     0.5,
-    false,
+    "butt",
   );
   ctx.beginPath();
   ctx.moveTo(0, 4);
@@ -97,7 +96,7 @@ function egg(ctx: Ctx, i: number): void {
 function streamer(ctx: Ctx, i: number): void {
   const points: [number, number][] = [[0, 0]];
   for (let o = 1; o <= 8; o++) points.push([(o % 2 === 0 ? 1.8 : -1.8) * (1 - o / 12), 1.4 * o]);
-  line(ctx, points, cycle(CARNIVAL_COLOURS, i), 1);
+  strokeLine(ctx, points, cycle(CARNIVAL_COLOURS, i), 1);
   for (const o of [0, 1]) oval(ctx, 5 * o - 4, 4 + 4 * o, 1.6, 1.6, cycle(CARNIVAL_COLOURS, i + o + 2));
 }
 
@@ -116,7 +115,7 @@ function flag(ctx: Ctx, i: number): void {
 }
 
 function star(ctx: Ctx, i: number): void {
-  line(
+  strokeLine(
     ctx,
     [
       [0, 0],
@@ -124,7 +123,7 @@ function star(ctx: Ctx, i: number): void {
     ],
     "#B08A3A",
     0.5,
-    false,
+    "butt",
   );
   starPath(ctx, 0, 6, 4);
   fillPath(ctx, i % 2 === 0 ? "#F2C14E" : "#D8DDE6");

@@ -1,6 +1,7 @@
 // Ornaments hanging on strings from a line across the room, swinging a little.
+import { oval, strokeLine } from "../props/kit";
 import { drawBat, drawBuntingItem } from "./bunting";
-import { BIRTHDAY_COLOURS, cycle, line, oval, placed, polygon, type Ctx, type Holiday } from "./shapes";
+import { BIRTHDAY_COLOURS, cycle, placed, polygon, type Ctx, type Holiday } from "./shapes";
 
 /** The small balloon of the anniversary's ornaments, hanging from the origin by its knot. */
 export function drawBalloonOrnament(ctx: Ctx, f: number): void {
@@ -40,7 +41,7 @@ export function drawHangingOrnaments(
     const end: [number, number] = [x + Math.sin(c) * length, y + Math.cos(c) * length];
     ctx.save();
     ctx.globalAlpha *= 0.5;
-    line(ctx, [[x, y], end], "#5C4636", Math.max(0.6, 0.7 * o), false);
+    strokeLine(ctx, [[x, y], end], "#5C4636", Math.max(0.6, 0.7 * o), "butt");
     ctx.restore();
     placed(ctx, end[0], end[1], -c, 1.2 * o, () => {
       if (holiday === "halloween") drawBat(ctx);

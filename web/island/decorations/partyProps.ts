@@ -1,8 +1,9 @@
 // The floor props of Valentine's Day, his anniversary, New Year and Carnival, standing on the origin.
+import { oval, strokeLine } from "../props/kit";
 import { heartPath } from "../../shared/outfits/draw";
 import { glowOfShape, type GlowShape } from "../scenery/common";
 import { drawBalloon, drawConfetti, drawPresent, type Confetti } from "./propKit";
-import { CARNIVAL_COLOURS, fillPath, line, oval, starPath, type Ctx } from "./shapes";
+import { CARNIVAL_COLOURS, fillPath, starPath, type Ctx } from "./shapes";
 
 /** A heart balloon bobbing on its string over a small present. */
 export function drawValentinesProp(ctx: Ctx, t: number): void {
@@ -120,11 +121,11 @@ export function drawCarnivalProp(ctx: Ctx): void {
   ctx.fillRect(-11, -22, 22, 20);
   const cord: [number, number][] = [];
   for (let k = 0; k <= 8; k++) cord.push([-11 + 2.75 * k, k % 2 === 0 ? -5 : -19]);
-  line(ctx, cord, "#F7F4F0", 1, false);
+  strokeLine(ctx, cord, "#F7F4F0", 1, "butt");
   oval(ctx, -12, -24.5, 24, 4, "#F2C14E");
   oval(ctx, -12, -5, 24, 4, "#F2C14E");
   oval(ctx, -11, -24.5, 22, 3.5, "#F7EFE0");
-  line(
+  strokeLine(
     ctx,
     [
       [-3, -24],

@@ -1,6 +1,7 @@
 // The parts the floor props are made of: balloons, presents, confetti, pumpkins, and glowing fills.
+import { oval } from "../props/kit";
 import { glowOfShape, type GlowShape } from "../scenery/common";
-import { oval, placed, polygon, type Ctx } from "./shapes";
+import { placed, polygon, type Ctx } from "./shapes";
 
 /**
  * Fills the shape at opacity `fillAlpha` over its glow of `glowColour` at `glowAlpha`, blur 2b: the

@@ -1,17 +1,8 @@
 // The floor props of Halloween, Christmas, Easter and Festa Junina, standing on the origin.
+import { oval, strokeLine } from "../props/kit";
 import { glowingDiscs, glowOfShape, type GlowShape } from "../scenery/common";
 import { drawPresent, drawPumpkin, glowingFill } from "./propKit";
-import {
-  clippedBand,
-  EGG_COLOURS,
-  ellipse,
-  fillPath,
-  line,
-  oval,
-  placed,
-  starPath,
-  type Ctx,
-} from "./shapes";
+import { clippedBand, EGG_COLOURS, ellipse, fillPath, placed, starPath, type Ctx } from "./shapes";
 
 const pumpkinFace: GlowShape = {
   key: "pumpkin face",
@@ -115,7 +106,7 @@ export function drawEasterProp(ctx: Ctx): void {
   }
   const grass: [number, number][] = [];
   for (let n = 0; n <= 10; n++) grass.push([-14 + 2.8 * n, n % 2 === 0 ? -14 : -11]);
-  line(ctx, grass, "#8FCB8A", 1.4);
+  strokeLine(ctx, grass, "#8FCB8A", 1.4);
 
   ctx.save();
   ctx.beginPath();
@@ -127,7 +118,7 @@ export function drawEasterProp(ctx: Ctx): void {
   fillPath(ctx, "#C89A62");
   ctx.clip();
   for (const y of [-10, -7, -4, -1]) {
-    line(
+    strokeLine(
       ctx,
       [
         [-15, y],
@@ -135,11 +126,11 @@ export function drawEasterProp(ctx: Ctx): void {
       ],
       "#A87A4E",
       0.8,
-      false,
+      "butt",
     );
   }
   for (let n = -14; n <= 14; n += 4) {
-    line(
+    strokeLine(
       ctx,
       [
         [n, -12],
@@ -147,7 +138,7 @@ export function drawEasterProp(ctx: Ctx): void {
       ],
       "#B5875A",
       0.6,
-      false,
+      "butt",
     );
   }
   ctx.restore();

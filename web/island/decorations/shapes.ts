@@ -50,11 +50,6 @@ export function ellipse(ctx: Ctx, cx: number, cy: number, rx: number, ry: number
   fillPath(ctx, colour);
 }
 
-/** The oval inscribed in the box (x, y, w, h). */
-export function oval(ctx: Ctx, x: number, y: number, w: number, h: number, colour: string): void {
-  ellipse(ctx, x + w / 2, y + h / 2, w / 2, h / 2, colour);
-}
-
 export function polygon(ctx: Ctx, points: readonly (readonly [number, number])[], colour: string): void {
   ctx.beginPath();
   for (const [i, [x, y]] of points.entries()) {
@@ -63,25 +58,6 @@ export function polygon(ctx: Ctx, points: readonly (readonly [number, number])[]
   }
   ctx.closePath();
   fillPath(ctx, colour);
-}
-
-export function line(
-  ctx: Ctx,
-  points: readonly (readonly [number, number])[],
-  colour: string,
-  width: number,
-  round = true,
-): void {
-  ctx.beginPath();
-  for (const [i, [x, y]] of points.entries()) {
-    if (i === 0) ctx.moveTo(x, y);
-    else ctx.lineTo(x, y);
-  }
-  ctx.strokeStyle = colour;
-  ctx.lineWidth = width;
-  ctx.lineCap = round ? "round" : "butt";
-  ctx.lineJoin = "round";
-  ctx.stroke();
 }
 
 /** Translates to (x, y), turns by `radians`, scales by k, draws, restores. */

@@ -1,6 +1,7 @@
 // The holiday's wreath: a ring on a ribbon from a nail, dressed with the holiday's items and a bow.
+import { oval, strokeLine } from "../props/kit";
 import { drawBuntingItem } from "./bunting";
-import { line, oval, placed, type Ctx, type Holiday } from "./shapes";
+import { placed, type Ctx, type Holiday } from "./shapes";
 
 export interface WreathColours {
   ring: string;
@@ -24,7 +25,7 @@ export function drawWreath(ctx: Ctx, holiday: Holiday, x: number, y: number, k: 
   const { ring, dashes, ribbon } = wreathColours[holiday];
   const r = 11 * k;
   ctx.save();
-  line(
+  strokeLine(
     ctx,
     [
       [x, y - r - 6 * k],
@@ -32,7 +33,7 @@ export function drawWreath(ctx: Ctx, holiday: Holiday, x: number, y: number, k: 
     ],
     ribbon,
     1.2 * k,
-    false,
+    "butt",
   );
   oval(ctx, x - k, y - r - 7 * k, 2 * k, 2 * k, "#8A7A6E");
 
@@ -63,7 +64,7 @@ export function drawWreath(ctx: Ctx, holiday: Holiday, x: number, y: number, k: 
     ctx.closePath();
     ctx.fillStyle = ribbon;
     ctx.fill();
-    line(
+    strokeLine(
       ctx,
       [
         [x, by],
