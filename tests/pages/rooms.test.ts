@@ -303,6 +303,51 @@ test.describe("the house in the open island", () => {
   });
 });
 
+test.describe("the house dressed for the holidays", () => {
+  test.use({ deviceScaleFactor: 2 });
+
+  const christmasRing: Span = ["#3F7A4A", "#3F7A4A"];
+  const halloweenRing: Span = ["#5A3D78", "#5A3D78"];
+  for (const [when, start, ring, other] of [
+    [
+      "on 25 December, the living room's wreath is Christmas green",
+      new Date("2025-12-25T14:00:00"),
+      christmasRing,
+      halloweenRing,
+    ],
+    [
+      "on 31 October, the living room's wreath is Halloween purple",
+      new Date("2025-10-31T14:00:00"),
+      halloweenRing,
+      christmasRing,
+    ],
+    ["on 15 July, the living room has no wreath", DAY, null, christmasRing],
+  ] as const) {
+    test(when, async ({ page }, testInfo) => {
+      const errors = await openHouse(page, { ...settled, "petLife.v1": pet(start, {}) }, start);
+      await page.locator(".room-btn[data-room=living]").click();
+      await page.clock.runFor(500);
+      // The wreath's box on the stage: centred at 0.66 of the width and 54 down, 18 round.
+      const box = await page.evaluate(() => {
+        const canvas = document.getElementById("scene") as HTMLCanvasElement;
+        const left = document.getElementById("island")?.getBoundingClientRect().x ?? 0;
+        const ratio = canvas.width / window.innerWidth;
+        const [x, y, r] = [left + 0.66 * 640, 54, 18];
+        return {
+          x0: Math.round((x - r) * ratio),
+          y0: Math.round((y - r) * ratio),
+          x1: Math.round((x + r) * ratio),
+          y1: Math.round((y + r) * ratio),
+        };
+      });
+      if (ring) expect((await pixelsBetween(page, ring, box)).count).toBeGreaterThanOrEqual(300);
+      expect((await pixelsBetween(page, other, box)).count).toBe(0);
+      await islandShot(page, testInfo, `holiday-living-${start.getMonth() + 1}-${start.getDate()}`);
+      expect(errors).toEqual([]);
+    });
+  }
+});
+
 test.describe("what he wears in the room", () => {
   test.use({ deviceScaleFactor: 2 });
   test.setTimeout(90_000);
@@ -383,6 +428,7 @@ test.describe("the development galleries", () => {
     for (const [url, name] of [
       ["/dev/rooms.html?only=rooms", "gallery-rooms"],
       ["/dev/rooms.html?only=states", "gallery-room-states"],
+      ["/dev/rooms.html?only=holidays", "gallery-room-holidays"],
       ["/dev/props.html", "gallery-props"],
     ] as const) {
       await page.goto(`${devOrigin}${url}`);

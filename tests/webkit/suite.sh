@@ -23,6 +23,7 @@ pages=(
   "/dev/roomChecks.html"
   "/dev/rooms.html?only=rooms|rooms.png"
   "/dev/rooms.html?only=states|rooms-states.png"
+  "/dev/rooms.html?only=holidays|rooms-holidays.png"
   "/dev/props.html|props.png"
 )
 pictures=test-results/webkit

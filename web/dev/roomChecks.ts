@@ -1,10 +1,12 @@
 // The house read at probe points, in Chromium (the page tests) and WebKitGTK (the WebKit suite): the
 // rooms' walls and floors, props whose look follows a state (the lamp, the television, the heart
-// monitor, the litter box, the tomato clock), the coin and laser dot, and the night with the lights out.
+// monitor, the litter box, the tomato clock), the coin and laser dot, the night with the lights out,
+// and the holiday decorations.
 import type { Look } from "../shared/sky";
 import { drawTomatoClock } from "../island/focus/clock";
 import * as props from "../island/props";
 import { expectRgb, runCheckList, type Check, type CheckReport } from "./checks";
+import { holidayChecks } from "./holidayChecks";
 import { makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 import { asleepInBed, roomHarness, STAGE } from "./roomHarness";
 
@@ -194,7 +196,7 @@ async function roomChecks(): Promise<Check[]> {
 }
 
 window.__purrloftResult = (async (): Promise<CheckReport> => {
-  const report = runCheckList(await roomChecks());
+  const report = runCheckList([...(await roomChecks()), ...(await holidayChecks())]);
   const el = document.getElementById("report");
   if (el) el.textContent = JSON.stringify(report, null, 2);
   return report;

@@ -9,6 +9,8 @@ import { FaceMotion } from "../island/faceMotion";
 import { RoomScene } from "../island/rooms/scene";
 import type { RoomCloset, RoomWallet } from "../island/rooms/roomFrame";
 import { clockOf, drawTomatoClock } from "../island/focus/clock";
+import { holidayDecor } from "../island/decorations";
+import type { HolidayId } from "../shared/wallet/holidays";
 
 export const STAGE = { w: 640, h: 160 } as const;
 
@@ -24,6 +26,8 @@ export interface HarnessOptions {
   outfit?: Outfit;
   /** The orange cat when absent. */
   breed?: BreedId;
+  /** The holiday the house is dressed for, whatever the date; none by default. */
+  holiday?: HolidayId;
 }
 
 export class HarnessWallet implements RoomWallet {
@@ -71,7 +75,11 @@ export async function roomHarness(o: HarnessOptions) {
     outfit: () => o.outfit ?? {},
     look: () => world.world.look,
     media: () => world.world.media,
-    decor: { tomatoClock: (ctx, t) => drawTomatoClock(ctx, clockOf({ phase: "focus", progress: 0.3 }, t)) },
+    decor: {
+      tomatoClock: (ctx, t) => drawTomatoClock(ctx, clockOf({ phase: "focus", progress: 0.3 }, t)),
+      ...holidayDecor,
+      holiday: () => o.holiday ?? null,
+    },
     clock: () => world.time.seconds,
     pageClock: () => page.t,
     motion: new FaceMotion({ now: () => page.t, random: () => 0.5, subscribe: () => () => undefined }),

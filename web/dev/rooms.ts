@@ -1,9 +1,12 @@
 // A development page showing the five rooms by day and by night with the cat, and a few of their
 // states (bought things, the lights out, the television, a meal, the care room's worries, the
-// garden house in bad weather), for a person to review. Query: only=rooms,states; live=1 animates.
+// garden house in bad weather), and every holiday in every room, for a person to review. Query:
+// only=rooms,states,holidays; live=1 animates.
 import type { Room } from "../shared/life/state";
 import type { Look } from "../shared/sky";
 import { roomInfo } from "../island/rooms/layout";
+import { holidayIds, holidays, type HolidayId } from "../shared/wallet/holidays";
+import { drawHangingOrnaments, drawHolidayProp, drawWreath } from "../island/decorations";
 import { publish } from "./publish";
 import { asleepInBed, roomHarness, STAGE, type HarnessOptions } from "./roomHarness";
 import { canvas as sheetCanvas } from "./sheet";
@@ -32,6 +35,31 @@ async function room(
   const caption = document.createElement("div");
   caption.className = "label";
   caption.textContent = label;
+  figure.append(canvas, caption);
+  return figure;
+}
+
+/** The holiday's prop (lights on and out), wreath and ornaments alone, at three times their size. */
+function holidayPieces(id: HolidayId): HTMLElement {
+  const [canvas, ctx] = sheetCanvas(640, 200);
+  ctx.fillStyle = "#D8C2A8";
+  ctx.fillRect(0, 0, 640, 200);
+  for (const [i, lightsOut] of [false, true].entries()) {
+    ctx.save();
+    ctx.translate(90 + 170 * i, 190);
+    ctx.scale(3, 3);
+    drawHolidayProp(ctx, id, 0.4, lightsOut);
+    ctx.restore();
+  }
+  drawWreath(ctx, id, 420, 100, 3.5, 0.4);
+  ctx.save();
+  ctx.translate(500, 0);
+  drawHangingOrnaments(ctx, id, 140, 0, [0.2, 0.5, 0.8], [12, 20, 12], 3, 0.4);
+  ctx.restore();
+  const figure = document.createElement("figure");
+  const caption = document.createElement("div");
+  caption.className = "label";
+  caption.textContent = "Prop (lights on, lights out), wreath and ornaments at 3×";
   figure.append(canvas, caption);
   return figure;
 }
@@ -115,6 +143,26 @@ async function build(): Promise<void> {
       }),
     ];
     main.append(section("States", items));
+  }
+  if (only.has("holidays")) {
+    for (const id of holidayIds) {
+      const items: HTMLElement[] = [];
+      for (const kind of kinds) {
+        items.push(await room(roomInfo(kind).title, { room: kind, look: day, start: DAY, holiday: id }));
+      }
+      items.push(
+        await room(
+          "Bedroom · night, lights out",
+          { room: "bedroom", look: night, start: NIGHT, holiday: id },
+          (h) => {
+            asleepInBed(h, NIGHT);
+            h.life.state.springBed = 1;
+          },
+        ),
+      );
+      items.push(holidayPieces(id));
+      main.append(section(holidays[id].title, items));
+    }
   }
   document.body.dataset.ready = "true";
   publish(() => ({ ok: true, canvases: scenes.length }));

@@ -1,7 +1,8 @@
 // Times one frame of each room with the cat at the island's size, and the heaviest looks: the
 // garden in a storm at night, the bedroom with the lights out, the living room with the television
-// on and everything bought in the bedroom; frames of the island opening; and every breed in the
-// bedroom, against the orange cat.
+// on and everything bought in the bedroom; each room dressed for Christmas (the heaviest holiday:
+// the most items and glowing lights) beside the same room bare; frames of the island opening; and
+// every breed in the bedroom, against the orange cat.
 import { breedIds } from "../shared/breeds";
 import type { Look } from "../shared/sky";
 import { publishBenchmark, type BenchCase } from "./benchKit";
@@ -79,6 +80,25 @@ const cases: BenchCase[] = [
   }),
   await bench("care room, sick cat (colour filter)", { room: "care", look: day, start: DAY }, (h) => {
     h.life.state.mood = "sick";
+  }),
+  await bench("bedroom, Christmas", { room: "bedroom", look: day, start: DAY, holiday: "christmas" }),
+  await bench("living room, Christmas", { room: "living", look: day, start: DAY, holiday: "christmas" }),
+  await bench("kitchen, Christmas", { room: "kitchen", look: day, start: DAY, holiday: "christmas" }),
+  await bench("care room, Christmas", { room: "care", look: day, start: DAY, holiday: "christmas" }),
+  await bench("garden, Christmas", { room: "garden", look: day, start: DAY, holiday: "christmas" }),
+  await bench(
+    "bedroom, night, lights out, Festa Junina (bonfire)",
+    { room: "bedroom", look: { time: "night", weather: "clear" }, start: NIGHT, holiday: "festaJunina" },
+    (h) => {
+      asleepInBed(h, NIGHT);
+      h.scene.lightsOutLevel = 1;
+    },
+  ),
+  await opening("bedroom, opening, Christmas", {
+    room: "bedroom",
+    look: day,
+    start: DAY,
+    holiday: "christmas",
   }),
   await opening("bedroom, opening (window sun growing)", { room: "bedroom", look: day, start: DAY }),
   await opening("garden, opening (sun growing)", { room: "garden", look: day, start: DAY }),

@@ -5,9 +5,9 @@ import { systemTimers } from "../../shared/clock";
 import { wallClock } from "../../shared/life/deps";
 import { emitSignal, onSignal } from "../../shared/signals";
 import { prefs } from "../../shared/prefs";
-import { holidayToday } from "../../shared/wallet";
 import type { SoundPlayer } from "../../shared/sounds";
 import { IslandController } from "../controller";
+import { holidayDecor } from "../decorations";
 import { clockOf, drawTomatoClock, drawTomatoIcon } from "../focus/clock";
 import { RoomScene } from "../rooms/scene";
 import type { AlbumWriter, Closet, FocusTimer, IslandLife, Wallet } from "../seams";
@@ -55,7 +55,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     outfit,
     look: () => life.world.look,
     media: () => life.world.media,
-    decor: { tomatoClock, holiday: holidayToday },
+    decor: { tomatoClock, ...holidayDecor },
   });
   const roomUI = new RoomUI({
     life,

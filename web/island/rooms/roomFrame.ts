@@ -1,6 +1,8 @@
 // One frame of a room as its furniture sees it: the canvas, the time, the stage and what the rest
 // of the island lets it read.
 import type { Coat } from "../../shared/coat";
+import type { Room } from "../../shared/life/state";
+import type { HolidayId } from "../../shared/wallet/holidays";
 import type { Look } from "../../shared/sky";
 import type { HitList } from "./layout";
 import type { ErrandView, RoomLife } from "./lifeView";
@@ -23,18 +25,19 @@ export interface RoomDecor {
   /** The focus timer's clock in its 22 × 20 box, top left at the origin. */
   tomatoClock?(ctx: CanvasRenderingContext2D, t: number): void;
   /** Today's holiday for this cat, if any. */
-  holiday?(date: Date, birth: Date): string | null;
-  /** The holiday's decorations for the room over the stage. */
+  holiday?(date: Date, birth: Date): HolidayId | null;
+  /** The holiday's decorations for the room over the stage; some dim with the lights out. */
   holidayDecorations?(
     ctx: CanvasRenderingContext2D,
-    holiday: string,
-    room: string,
+    holiday: HolidayId,
+    room: Room,
     w: number,
     h: number,
     t: number,
+    lightsOut: boolean,
   ): void;
-  /** The holiday's prop standing on its origin. */
-  holidayProp?(ctx: CanvasRenderingContext2D, holiday: string, t: number): void;
+  /** The holiday's prop standing on its origin; its flames glow more with the lights out. */
+  holidayProp?(ctx: CanvasRenderingContext2D, holiday: HolidayId, t: number, lightsOut: boolean): void;
 }
 
 export interface RoomFrame {

@@ -5,6 +5,7 @@ import type { MediaKind } from "../../shared/media";
 import type { Room } from "../../shared/life/state";
 import type { Outfit } from "../../shared/painter";
 import { lightningFlash, lightningKey, type Look } from "../../shared/sky";
+import type { HolidayId } from "../../shared/wallet/holidays";
 import { FaceMotion } from "../faceMotion";
 import { drawGardenBackdrop, drawGardenWeather } from "../scenery";
 import type { Point, RoomScene as RoomSceneShape } from "../seams";
@@ -215,16 +216,17 @@ export class RoomScene implements RoomSceneShape {
     ctx.fillRect(0, floorY, w, 2);
   }
 
-  private drawHoliday(f: RoomFrame, holiday: string): void {
+  private drawHoliday(f: RoomFrame, holiday: HolidayId): void {
     const decor = f.decor;
-    if (this.kind !== "care") decor.holidayDecorations?.(f.ctx, holiday, this.kind, f.w, f.h, f.t);
+    if (this.kind !== "care")
+      decor.holidayDecorations?.(f.ctx, holiday, this.kind, f.w, f.h, f.t, f.lightsOut);
     const at = { bedroom: 0.53, living: 0.1, garden: 0.42, kitchen: 0.22, care: 0.13 }[this.kind];
     const prop = decor.holidayProp;
     if (!prop) return;
     f.ctx.save();
     f.ctx.translate(at * f.w, f.floorY);
     f.ctx.scale(FURNITURE, FURNITURE);
-    prop(f.ctx, holiday, f.t);
+    prop(f.ctx, holiday, f.t, f.lightsOut);
     f.ctx.restore();
   }
 

@@ -106,3 +106,79 @@ export function glowingDiscs(
   }
   ctx.restore();
 }
+
+/** A shape's outline in its own drawing units, and the box that holds it. */
+export interface GlowShape {
+  /** Names the shape in the cache: the same name must always trace the same path. */
+  key: string;
+  bounds: { x: number; y: number; w: number; h: number };
+  /** Traces the shape as the current path. */
+  trace(ctx: Ctx): void;
+}
+
+// Pictures of a shape's glow alone, one per shape, colour, blur and size step, made through the
+// filter shim once and then stamped. Their device size follows the transform, in the same eighths
+// of an octave as the discs' pictures.
+const shapeSprites = new Map<string, { canvas: HTMLCanvasElement; k: number; margin: number }>();
+
+function shapeSprite(shape: GlowShape, colour: string, sigma: number, scale: number) {
+  const step = Math.round(STEPS_PER_OCTAVE * Math.log2(Math.max(1 / 16, scale)));
+  const key = `${shape.key} ${colour} ${sigma.toFixed(3)} ${step}`;
+  let sprite = shapeSprites.get(key);
+  if (sprite) return sprite;
+  // Sprite pixels per drawing unit.
+  const k = 2 ** (step / STEPS_PER_OCTAVE);
+  const margin = 3 * sigma + 1 / k;
+  const { x, y, w, h } = shape.bounds;
+  const canvas = document.createElement("canvas");
+  canvas.width = Math.ceil((w + 2 * margin) * k);
+  canvas.height = Math.ceil((h + 2 * margin) * k);
+  const c = canvas.getContext("2d");
+  if (c) {
+    c.scale(k, k);
+    c.translate(margin - x, margin - y);
+    drawFiltered(
+      c,
+      blur(sigma),
+      { x: x - margin, y: y - margin, w: w + 2 * margin, h: h + 2 * margin },
+      (target) => {
+        shape.trace(target);
+        target.fillStyle = colour;
+        target.fill();
+      },
+    );
+  }
+  if (shapeSprites.size >= MAX_SPRITES) shapeSprites.clear();
+  sprite = { canvas, k, margin };
+  shapeSprites.set(key, sprite);
+  return sprite;
+}
+
+/**
+ * The glow a canvas shadow of `colour` with blur `blurAmount` would give the shape, at opacity
+ * `alpha`, without the shape itself: WebKitGTK's software renderer blurs every shadowed fill anew,
+ * which costs milliseconds a frame, where this stamps a picture made once. In drawing units.
+ */
+export function glowOfShape(
+  ctx: Ctx,
+  shape: GlowShape,
+  colour: string,
+  blurAmount: number,
+  alpha: number,
+): void {
+  if (alpha <= 0.001) return;
+  // The size along x: a flame stretched to its flicker keeps its picture.
+  const m = ctx.getTransform();
+  const sprite = shapeSprite(shape, colour, blurAmount / 2, Math.hypot(m.a, m.b));
+  const { x, y } = shape.bounds;
+  ctx.save();
+  ctx.globalAlpha *= Math.min(1, alpha);
+  ctx.drawImage(
+    sprite.canvas,
+    x - sprite.margin,
+    y - sprite.margin,
+    sprite.canvas.width / sprite.k,
+    sprite.canvas.height / sprite.k,
+  );
+  ctx.restore();
+}

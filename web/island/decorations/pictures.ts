@@ -1,0 +1,60 @@
+// Pictures of small pieces drawn once and then stamped: a string of thirty-odd items costs a
+// stamp each instead of a few filled paths, which keeps a dressed room within its frame budget. A
+// cache of pictures, not state: what is drawn depends on the arguments alone.
+import type { Ctx } from "./shapes";
+
+interface Picture {
+  canvas: HTMLCanvasElement;
+  /** Picture pixels per drawing unit. */
+  k: number;
+}
+
+const pictures = new Map<string, Picture>();
+// Christmas alone has four baubles at twenty twinkles, at two sizes while the island opens.
+const MAX_PICTURES = 400;
+// Eighths of an octave: a picture is never more than 4 % coarser than the pixels it lands on.
+const STEPS_PER_OCTAVE = 8;
+
+export interface Box {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+}
+
+function pictureOf(key: string, box: Box, scale: number, draw: (ctx: Ctx) => void): Picture {
+  const step = Math.ceil(STEPS_PER_OCTAVE * Math.log2(Math.max(1 / 16, scale)));
+  const full = `${key} ${step}`;
+  let picture = pictures.get(full);
+  if (picture) return picture;
+  const k = 2 ** (step / STEPS_PER_OCTAVE);
+  const canvas = document.createElement("canvas");
+  canvas.width = Math.ceil(box.w * k);
+  canvas.height = Math.ceil(box.h * k);
+  const c = canvas.getContext("2d");
+  if (c) {
+    c.scale(k, k);
+    c.translate(-box.x, -box.y);
+    draw(c);
+  }
+  if (pictures.size >= MAX_PICTURES) pictures.clear();
+  picture = { canvas, k };
+  pictures.set(full, picture);
+  return picture;
+}
+
+/**
+ * Stamps what `draw` paints inside `box` (drawing units), at the current transform and opacity.
+ * `key` names the drawing: the same key must always paint the same.
+ */
+export function stamp(ctx: Ctx, key: string, box: Box, draw: (ctx: Ctx) => void): void {
+  const m = ctx.getTransform();
+  const picture = pictureOf(key, box, Math.hypot(m.a, m.b), draw);
+  ctx.drawImage(
+    picture.canvas,
+    box.x,
+    box.y,
+    picture.canvas.width / picture.k,
+    picture.canvas.height / picture.k,
+  );
+}
