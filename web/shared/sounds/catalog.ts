@@ -46,9 +46,13 @@ export const recordings: readonly Recording[] = [
   { name: "ui-toggle", lengths: [0.14] },
 ];
 
-/** Take n (from 1) of a recording: "cat-meow-2"; a single take goes by the recording's name. */
+/**
+ * Take n (from 1) of a recording: "cat-meow-2". The cat's takes are always numbered, even a single
+ * one ("cat-growl-1"); a single interface click goes by the recording's name ("ui-tap").
+ */
 export function takeName(recording: Recording, take: number): string {
-  return recording.lengths.length > 1 ? `${recording.name}-${take}` : recording.name;
+  const numbered = recording.lengths.length > 1 || recording.name.startsWith("cat-");
+  return numbered ? `${recording.name}-${take}` : recording.name;
 }
 
 export function allTakes(): string[] {

@@ -154,7 +154,7 @@ describe("preload", () => {
       "cat-mew-5",
       "cat-trill-1",
       "cat-trill-2",
-      "cat-growl",
+      "cat-growl-1",
     ]);
     // The master gain, at 1, on the output.
     expect(ctx.gains[0]?.gain.value).toBe(1);

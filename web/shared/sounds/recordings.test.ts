@@ -88,6 +88,13 @@ describe("the recordings under web/sounds", () => {
     expect(allTakes()).toHaveLength(19);
   });
 
+  it("are named as they are served: the cat's takes numbered, a lone click by its name", () => {
+    expect(allTakes().filter((name) => name.startsWith("cat-growl") || name.startsWith("ui-tap"))).toEqual([
+      "cat-growl-1",
+      "ui-tap",
+    ]);
+  });
+
   it("include every interface click", () => {
     const clicks = allTakes().filter((name) => name.startsWith("ui-"));
     expect(clicks).toHaveLength(6);
