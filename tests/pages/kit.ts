@@ -18,8 +18,18 @@ export function pageErrors(page: Page, { console = true } = {}): string[] {
 
 /** Page time starts at `start` and then stands still but for the test's own steps. */
 export async function holdClock(page: Page, start: Date): Promise<void> {
+  const held = new Date(start.getTime() + 1000);
   await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  try {
+    await page.clock.pauseAt(held);
+  } catch (error) {
+    // On a loaded machine more than a second can pass between the two calls, and the clock cannot
+    // be paused in its past: pause it later instead (no page timers run before the page is
+    // opened) and set the time back, which fires nothing.
+    if (!String(error).includes("past")) throw error;
+    await page.clock.pauseAt(new Date(start.getTime() + 3_600_000));
+    await page.clock.setSystemTime(held);
+  }
 }
 
 /** The store as a page outside the Host keeps it, in local storage. */
