@@ -1,13 +1,16 @@
 #pragma once
 
 // Shared by the fuzz targets: a private scratch folder per process (in memory where the machine
-// has /dev/shm) and a check that stops the run with a message the fuzzer reports as a finding.
+// has /dev/shm), an emptied folder in it per run, a file reader, and a check that stops the run
+// with a message the fuzzer reports as a finding.
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace purrloft::fuzz {
@@ -25,6 +28,22 @@ inline const std::filesystem::path& scratch() {
         return made;
     }();
     return folder;
+}
+
+/** The folder `name` in the scratch folder, emptied for one run. */
+inline std::filesystem::path freshFolder(const char* name) {
+    const auto dir = scratch() / name;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directory(dir);
+    return dir;
+}
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
 }
 
 inline void check(bool ok, const char* what) {

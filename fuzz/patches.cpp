@@ -5,9 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,22 +15,8 @@
 using namespace purrloft;
 using json = nlohmann::json;
 
-namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto dir = fuzz::scratch() / "patches";
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directory(dir);
+    const auto dir = fuzz::freshFolder("patches");
     StoreFile store(dir / "zibbo.json");
 
     std::string_view rest(reinterpret_cast<const char*>(data), size);
@@ -54,11 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(!back.is_discarded() && back.is_object(), "the store answers one object");
         fuzz::check(back.dump() == text, "the answer is compact with keys in byte order");
 
-        const std::string before = slurp(dir / "zibbo.json");
+        const std::string before = fuzz::slurp(dir / "zibbo.json");
         if (store.save()) {
-            fuzz::check(slurp(dir / "zibbo.json") == text, "a save writes the store's text");
+            fuzz::check(fuzz::slurp(dir / "zibbo.json") == text, "a save writes the store's text");
         } else {
-            fuzz::check(slurp(dir / "zibbo.json") == before, "a failed save keeps the old file");
+            fuzz::check(fuzz::slurp(dir / "zibbo.json") == before,
+                        "a failed save keeps the old file");
         }
     }
     return 0;

@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "fuzz_support.h"
@@ -15,22 +13,8 @@
 using namespace purrloft;
 using json = nlohmann::json;
 
-namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto dir = fuzz::scratch() / "store";
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directory(dir);
+    const auto dir = fuzz::freshFolder("store");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(dir / "zibbo.json", std::ios::binary) << bytes;
 
@@ -42,14 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome == StoreFile::LoadOutcome::Loaded) {
         fuzz::check(isObject, "only an object is loaded");
         fuzz::check(store.text() == StoreFile::compact(parsed), "the loaded store answers itself");
-        fuzz::check(slurp(dir / "zibbo.json") == bytes, "a loaded file stays as it was");
+        fuzz::check(fuzz::slurp(dir / "zibbo.json") == bytes, "a loaded file stays as it was");
     } else {
         fuzz::check(outcome == StoreFile::LoadOutcome::Quarantined,
                     "the damaged file is kept aside");
         fuzz::check(!isObject, "an object was set aside");
         fuzz::check(store.text() == "{}", "a damaged store starts empty");
         fuzz::check(!std::filesystem::exists(dir / "zibbo.json"), "the damaged file was moved");
-        fuzz::check(slurp(store.quarantinedTo()) == bytes, "the kept file is the damaged one");
+        fuzz::check(fuzz::slurp(store.quarantinedTo()) == bytes,
+                    "the kept file is the damaged one");
     }
     return 0;
 }
