@@ -4,7 +4,6 @@
 import type { IslandState } from "../island/stateMachine";
 import { createIsland } from "../island/page/island";
 import { FocusTimer } from "../island/focus/timer";
-import { BlankAlbum } from "../island/standins/album";
 import { Life } from "../shared/life/life";
 import { prefs } from "../shared/prefs";
 import { sounds } from "../shared/sounds";
@@ -40,7 +39,7 @@ async function run(): Promise<CheckReport> {
     focus: new FocusTimer({ prefs, wallet, store, idleSeconds: async () => null }),
     closet,
     wallet,
-    album: new BlankAlbum(),
+    album: { unseen: 0 },
     store,
     sounds,
   });

@@ -179,11 +179,16 @@ export interface AmbiencePlayer {
 
 export interface AlbumWriter {
   roomSnapshot: (() => HTMLCanvasElement | null) | null;
+  /** The still of the intro film, the photo of the first page. */
+  storyStill: (() => HTMLCanvasElement | null) | null;
+  /** The same as `storyStill`, under its earlier name. */
   introStill: (() => HTMLCanvasElement | null) | null;
   readonly unseen: number;
-  setIslandOpen(open: boolean): void;
-  /** Writes the pages that are due before the album is shown. */
-  notice(): void;
-  markSeen(): void;
+  /** Told on every transition whether the island is open ("home"). */
+  islandOpen: boolean;
+  /** Writes the pages that are due (before the album is shown, among others). */
+  notice(now?: number): Promise<void>;
+  /** The album was shown: every page so far is seen. */
+  openedAlbum(): void;
   start(): void;
 }

@@ -1,5 +1,6 @@
 // The island page's boot: the store, Life and every island-side part, wired to each other and
 // to the Host, and then the island's launch.
+import { albumPhotos } from "../../shared/album/photos";
 import { flushOnLeave } from "../../shared/boot";
 import { forwardErrors, hostCommands, insideHost, listenHost } from "../../shared/bridge";
 import { Life } from "../../shared/life/life";
@@ -11,9 +12,9 @@ import { sounds } from "../../shared/sounds";
 import { islandStatus } from "../../shared/status";
 import { store } from "../../shared/store";
 import { closet, reloadOnRemoteChange, shopItems, wallet } from "../../shared/wallet";
+import { AlbumWriter as DiaryWriter } from "../album/writer";
 import * as focusTimer from "../focus/timer";
 import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
-import { BlankAlbum } from "../standins/album";
 import { SilentAmbience, SilentMusic } from "../standins/music";
 import { HomeOnlyOutings } from "../standins/outings";
 import { readBootRecord, readCursor } from "./hostEvents";
@@ -58,7 +59,7 @@ export async function bootIsland(): Promise<void> {
     sounds.play("chime");
   };
 
-  const album: AlbumWriter = new BlankAlbum();
+  const album: AlbumWriter = new DiaryWriter({ life, prefs, store, sky, closet, wallet, photos: albumPhotos });
   const { island, dom, views } = createIsland(root, { life, focus, closet, wallet, album, store, sounds });
   const fsm = island.fsm;
 
@@ -90,7 +91,7 @@ export async function bootIsland(): Promise<void> {
   const ownTransition = fsm.onTransition;
   fsm.onTransition = (from, to) => {
     ownTransition?.(from, to);
-    album.setIslandOpen(to === "home");
+    album.islandOpen = to === "home";
     refreshMood();
     music.setActive(to === "home" || to === "coucou" || to === "onboarding");
   };
@@ -155,9 +156,10 @@ export async function bootIsland(): Promise<void> {
 
   onSignal("openSettings", (tab) => void hostCommands.showSettings(typeof tab === "string" ? tab : null));
   onSignal("openAlbum", () => {
-    album.notice();
-    album.markSeen();
-    void hostCommands.showAlbum();
+    void album.notice().then(() => {
+      album.openedAlbum();
+      void hostCommands.showAlbum();
+    });
   });
 
   flushOnLeave(window, store, () => life.save());

@@ -38,7 +38,7 @@ async function world(coins = 100, enabled = true, isDead = false, cat?: CallLife
       acknowledge: () => done.push("acknowledge"),
     },
     outings: { letOut: () => done.push("letOut"), callHome: () => done.push("callHome") },
-    album: { markSeen: () => done.push("album seen") },
+    album: { openedAlbum: () => done.push("album seen") },
     sky: {
       setEnabled: (on) => void done.push(`weather ${on}`),
       setPlace: async (place) => void done.push(`place ${JSON.stringify(place)}`),

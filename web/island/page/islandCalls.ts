@@ -15,7 +15,7 @@ export interface IslandCallDeps {
   closet: Pick<Closet, "isUnlocked" | "wear">;
   focus: Pick<FocusTimer, "beginIntro" | "stop" | "acknowledge">;
   outings: Pick<Outings, "letOut" | "callHome">;
-  album: Pick<AlbumWriter, "markSeen">;
+  album: Pick<AlbumWriter, "openedAlbum">;
   sky: Pick<Sky, "setEnabled" | "setPlace">;
   store: Pick<StoreClient, "set">;
   openRoom(room: Room): void;
@@ -57,7 +57,7 @@ function buy(d: IslandCallDeps, id: string): void {
 export function islandCalls(d: IslandCallDeps): Readonly<Record<string, IslandCall>> {
   return {
     status: () => d.publishStatus(),
-    albumOpened: () => d.album.markSeen(),
+    albumOpened: () => d.album.openedAlbum(),
     wear: (id) => {
       if (typeof id !== "string") return;
       if (d.closet.isUnlocked(id)) d.play("wear");
