@@ -30,6 +30,8 @@ export interface AlbumWriterDeps {
   timers?: Pick<LifeTimers, "setTimeout" | "setInterval">;
   random?: RandomSource;
   log?: Pick<Console, "error">;
+  /** How many pages are kept. */
+  cap?: number;
 }
 
 export const firstNoticeMs = 3000;
@@ -143,7 +145,7 @@ export class AlbumWriter {
     if (this.wipes !== wipes) return;
 
     const current = albumEntries(store.get(albumKeys.entries, null));
-    store.set(albumKeys.entries, capEntries([...current, ...made]) as unknown as JsonValue);
+    store.set(albumKeys.entries, capEntries([...current, ...made], this.d.cap) as unknown as JsonValue);
     store.set(writtenKey, writtenValue(note(record, made)));
     // Paid once the pages are kept, so that a failed write never pays.
     for (const moment of moments) {
