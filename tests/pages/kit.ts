@@ -75,6 +75,7 @@ export async function openInHost(
       const kept = sessionStorage.getItem("hostStore");
       const store = new Map<string, unknown>(Object.entries(kept ? JSON.parse(kept) : entries));
       const keep = () => sessionStorage.setItem("hostStore", JSON.stringify(Object.fromEntries(store)));
+      const photos = new Map<string, string>();
       keep();
       const answers: Record<string, (args: Record<string, unknown>) => unknown> = {
         boot: () => ({ version: "0.1.1", cursorPoll: true, autostarted: auto }),
@@ -87,6 +88,14 @@ export async function openInHost(
           keep();
           return true;
         },
+        // Photos are kept as the Host keeps them: Base64 under a checked name.
+        album_save_photo: ({ name, data }) => {
+          if (typeof name !== "string" || !/^[A-Za-z0-9-]{1,80}\.jpg$/.test(name)) return false;
+          if (typeof data !== "string") return false;
+          photos.set(name, data);
+          return true;
+        },
+        album_photo: (args) => photos.get(String(args.name)) ?? null,
       };
       const listeners: Record<string, ((payload: unknown) => void)[]> = {};
       const calls: { command: string; args: unknown }[] = [];

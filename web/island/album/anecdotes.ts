@@ -13,8 +13,18 @@ export interface Anecdote {
   shy: Note;
 }
 
-const same = (hour: number, title: string, note: Note): Anecdote => ({ hour, title, friendly: note, shy: note });
-const both = (hour: number, title: string, friendly: Note, shy: Note): Anecdote => ({ hour, title, friendly, shy });
+const same = (hour: number, title: string, note: Note): Anecdote => ({
+  hour,
+  title,
+  friendly: note,
+  shy: note,
+});
+const both = (hour: number, title: string, friendly: Note, shy: Note): Anecdote => ({
+  hour,
+  title,
+  friendly,
+  shy,
+});
 
 export const anecdotes: readonly Anecdote[] = [
   both(
@@ -41,7 +51,11 @@ export const anecdotes: readonly Anecdote[] = [
     (n) =>
       `The plumber came to fix the sink. ${n} took one look at him and spent the next two hours under the bed, very flat and very quiet.`,
   ),
-  same(18, "deep sleep", (n) => `${n} slept so deeply this evening that he snored. A tiny snore, but a snore.`),
+  same(
+    18,
+    "deep sleep",
+    (n) => `${n} slept so deeply this evening that he snored. A tiny snore, but a snore.`,
+  ),
   same(
     21,
     "the bite",
@@ -78,7 +92,8 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     3,
     "3 a.m.",
-    () => "Woke up to a thunder of tiny feet at three in the morning. Nobody was chasing him. Nobody ever is.",
+    () =>
+      "Woke up to a thunder of tiny feet at three in the morning. Nobody was chasing him. Nobody ever is.",
   ),
   same(
     16,
@@ -108,7 +123,8 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     17,
     "the string",
-    () => "A bit of string kept him busy for a whole hour. All the toys I bought him, and it's a bit of string.",
+    () =>
+      "A bit of string kept him busy for a whole hour. All the toys I bought him, and it's a bit of string.",
   ),
   same(
     8,
@@ -118,7 +134,8 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     14,
     "the curtains",
-    () => "He climbed halfway up the curtains this afternoon, then remembered he didn't know how to get down.",
+    () =>
+      "He climbed halfway up the curtains this afternoon, then remembered he didn't know how to get down.",
   ),
   same(
     20,
@@ -126,11 +143,7 @@ export const anecdotes: readonly Anecdote[] = [
     (n) =>
       `Tried a new food tonight. ${n} sniffed it, looked at me, and walked away. Then came back and ate every bit.`,
   ),
-  same(
-    12,
-    "the belly",
-    () => "He showed me his belly today. I know it's a trap. I fell for it anyway.",
-  ),
+  same(12, "the belly", () => "He showed me his belly today. I know it's a trap. I fell for it anyway."),
   same(
     22,
     "purring",
@@ -144,12 +157,14 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     15,
     "the bag",
-    (n) => `I left a paper bag on the floor for one minute. ${n} was inside it for the rest of the afternoon.`,
+    (n) =>
+      `I left a paper bag on the floor for one minute. ${n} was inside it for the rest of the afternoon.`,
   ),
   same(
     9,
     "my glass",
-    () => "He drank from my glass of water this morning instead of his own bowl. Mine tastes better, apparently.",
+    () =>
+      "He drank from my glass of water this morning instead of his own bowl. Mine tastes better, apparently.",
   ),
   same(
     16,
@@ -159,17 +174,20 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     11,
     "the pigeon",
-    () => "A pigeon sat on the windowsill and stared at him. He stared back. It went on for a very long time.",
+    () =>
+      "A pigeon sat on the windowsill and stared at him. He stared back. It went on for a very long time.",
   ),
   same(
     20,
     "the spider",
-    (n) => `${n} found a spider in the corner tonight. He's decided it's his pet now, and he's keeping an eye on it.`,
+    (n) =>
+      `${n} found a spider in the corner tonight. He's decided it's his pet now, and he's keeping an eye on it.`,
   ),
   same(
     21,
     "slow blink",
-    () => "He gave me a slow blink from across the room tonight. I blinked back. I think that means we're family.",
+    () =>
+      "He gave me a slow blink from across the room tonight. I blinked back. I think that means we're family.",
   ),
   same(
     14,
@@ -179,7 +197,8 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     19,
     "the fridge",
-    () => "Every time I open the fridge, he appears out of nowhere. Tonight he made it from the far bedroom in two seconds flat.",
+    () =>
+      "Every time I open the fridge, he appears out of nowhere. Tonight he made it from the far bedroom in two seconds flat.",
   ),
   same(
     13,
@@ -189,7 +208,8 @@ export const anecdotes: readonly Anecdote[] = [
   same(
     17,
     "my chair",
-    () => "I got up for one minute and he took my chair. I worked from the edge of the sofa for the rest of the day.",
+    () =>
+      "I got up for one minute and he took my chair. I worked from the edge of the sofa for the rest of the day.",
   ),
   same(
     23,

@@ -13,7 +13,14 @@ export interface CatNow {
   room: Room;
 }
 
-const lounging: ReadonlySet<Errand> = new Set<Errand>(["lounge", "rest", "catShelf", "tvTop", "fridgeTop", "carrierTop"]);
+const lounging: ReadonlySet<Errand> = new Set<Errand>([
+  "lounge",
+  "rest",
+  "catShelf",
+  "tvTop",
+  "fridgeTop",
+  "carrierTop",
+]);
 
 export function doingOf(cat: CatNow): Doing | null {
   if (cat.isSleeping) return "asleep";
@@ -58,11 +65,16 @@ export interface Light {
 }
 
 type Variant = (n: string) => Words;
-const w = (title: string, note: string): Variant => () => ({ title, note });
+const w =
+  (title: string, note: string): Variant =>
+  () => ({ title, note });
 
 const watching = {
   rain: [
-    (n: string) => ({ title: "rainy day", note: `Rain again. ${n} kept watch all morning, in case it tried anything.` }),
+    (n: string) => ({
+      title: "rainy day",
+      note: `Rain again. ${n} kept watch all morning, in case it tried anything.`,
+    }),
     w("raindrops", "He counts the raindrops. He loses count. He starts again."),
   ],
   sunset: [
@@ -71,7 +83,10 @@ const watching = {
   ],
   night: [
     w("night watch", "He was up late watching the street. Someone has to, apparently."),
-    (n: string) => ({ title: "stargazing", note: `${n} and the moon, having a staring contest. I think the moon won.` }),
+    (n: string) => ({
+      title: "stargazing",
+      note: `${n} and the moon, having a staring contest. I think the moon won.`,
+    }),
   ],
   otherwise: [
     (n: string) => ({
@@ -93,11 +108,17 @@ const others: Partial<Record<Doing, Variant[]>> = {
   ],
   drinking: [w("sip sip", "Tiny laps of water. He gets more on his chin than in his mouth.")],
   lounging: [
-    (n) => ({ title: "doing nothing", note: `${n}, doing absolutely nothing, beautifully. I could watch him for hours.` }),
+    (n) => ({
+      title: "doing nothing",
+      note: `${n}, doing absolutely nothing, beautifully. I could watch him for hours.`,
+    }),
     w("loaf", "Paws tucked in. A perfect loaf."),
   ],
   asleep: [
-    w("sweet dreams", "Asleep with his nose under his tail. Dreaming of something, by the way his whiskers twitch."),
+    w(
+      "sweet dreams",
+      "Asleep with his nose under his tail. Dreaming of something, by the way his whiskers twitch.",
+    ),
   ],
 };
 

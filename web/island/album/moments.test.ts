@@ -10,7 +10,12 @@ const birth = at(2025, 3, 7, 21, 30);
 
 function written(keys: string[] = [], more: Partial<WrittenRecord> = {}) {
   const empty: WrittenRecord = { birth, keys: [], lifeDay: 0, candids: 0, lastCandid: null, album: [] };
-  return writtenView(note({ ...empty, ...more }, keys.map((key) => ({ key, date: birth }))));
+  return writtenView(
+    note(
+      { ...empty, ...more },
+      keys.map((key) => ({ key, date: birth })),
+    ),
+  );
 }
 
 /** A cat born on 7 March 2025 at 21:30, everything but "arrived" still to come, nothing due beyond it. */
@@ -50,13 +55,13 @@ describe("the moments of a cat's life", () => {
 
   it.each([
     ["a day after birth", birth + day, [], []],
-    ["junior at birth + kitten length, even written later", birth + 5 * day, [], [["junior", birth + 2 * day]]],
     [
-      "adult at three times the kitten length",
-      birth + 6.5 * day,
-      ["junior"],
-      [["adult", birth + 6 * day]],
+      "junior at birth + kitten length, even written later",
+      birth + 5 * day,
+      [],
+      [["junior", birth + 2 * day]],
     ],
+    ["adult at three times the kitten length", birth + 6.5 * day, ["junior"], [["adult", birth + 6 * day]]],
     [
       "one week and a hundred days on their own days",
       birth + 101 * day,
@@ -125,7 +130,17 @@ describe("the moments of a cat's life", () => {
   });
 
   it('a holiday seen before in an earlier year gets the "again" words', () => {
-    const had = ["arrived", "junior", "adult", "days-7", "days-100", "months-1", "months-3", "months-5", "years-1"];
+    const had = [
+      "arrived",
+      "junior",
+      "adult",
+      "days-7",
+      "days-100",
+      "months-1",
+      "months-3",
+      "months-5",
+      "years-1",
+    ];
     const halloween = (keys: string[]) =>
       albumMoments(context(at(2026, 10, 31, 18), { written: written(keys) })).find((m) =>
         m.key.startsWith("holiday-"),
@@ -178,9 +193,9 @@ describe("the moments of a cat's life", () => {
     expect(first.map((m) => [m.key, m.outfit])).toEqual([["wardrobe", { head: "bow" }]]);
     expect(first[0]?.note).toContain("A bow to start.");
     expect(keysOf(context(birth + 3600, { unlocked, giftBase: 15 }))).toEqual([]);
-    expect(keysOf(context(birth + 3600, { unlocked, written: written(["arrived"], { album: ["wardrobe"] }) }))).toEqual(
-      [],
-    );
+    expect(
+      keysOf(context(birth + 3600, { unlocked, written: written(["arrived"], { album: ["wardrobe"] }) })),
+    ).toEqual([]);
     const all = Array.from({ length: 29 }, (_, i) => `piece${i}`);
     expect(keysOf(context(birth + 3600, { unlocked: all, giftBase: 20 }))).toEqual(["wardrobe-full"]);
     expect(keysOf(context(birth + 3600, { unlocked: all, giftBase: 29 }))).toEqual([]);

@@ -170,7 +170,9 @@ function wardrobeMoments(c: MomentContext): Moment[] {
   }
   const all = unlockOrder.length;
   if (c.giftBase < all && c.unlocked.length >= all && !c.written.inAlbum("wardrobe-full")) {
-    out.push(moment("wardrobe-full", c.now, fixedWords["wardrobe-full"](), { head: "topHat", neck: "bowtie" }));
+    out.push(
+      moment("wardrobe-full", c.now, fixedWords["wardrobe-full"](), { head: "topHat", neck: "bowtie" }),
+    );
   }
   return out;
 }

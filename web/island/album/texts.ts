@@ -20,7 +20,10 @@ export const fixedWords = {
     title: "not a kitten",
     note: `${n} isn't a kitten any more. Bigger paws, longer legs, the very same face.`,
   }),
-  adult: (): Words => ({ title: "all grown up", note: "All grown up. He still fits on the windowsill. Mostly." }),
+  adult: (): Words => ({
+    title: "all grown up",
+    note: "All grown up. He still fits on the windowsill. Mostly.",
+  }),
   "days-7": (): Words => ({
     title: "one week",
     note: "One whole week together. He knows the sound of my steps now, and he's at the door before I am.",
@@ -33,7 +36,10 @@ export const fixedWords = {
     title: "first rain",
     note: "His first rain. He watched every drop slide down the glass and tried to catch a few through the window.",
   }),
-  snow: (): Words => ({ title: "first snow", note: "Snow! He didn't know what it was, and I don't think he approves." }),
+  snow: (): Words => ({
+    title: "first snow",
+    note: "Snow! He didn't know what it was, and I don't think he approves.",
+  }),
   wardrobe: (piece: string): Words => ({
     title: "new clothes",
     note: `I finally bought him some clothes! A ${piece.toLowerCase()} to start. He pretended not to care, then wouldn't let me take it off.`,

@@ -176,7 +176,10 @@ describe("the album writer's pages", () => {
     sky.look = { time: "day", weather: "storm" };
     await writer.notice(birth + 7 * day + 60);
     expect(page(store, "days-7")?.photos).toEqual([]);
-    expect(page(store, "rain")).toMatchObject({ photos: [expect.stringMatching(/^room-/)], captions: ["first rain"] });
+    expect(page(store, "rain")).toMatchObject({
+      photos: [expect.stringMatching(/^room-/)],
+      captions: ["first rain"],
+    });
   });
 
   it("an anniversary while he is out on the desktop: the page without a photo, 20 coins when the wallet is on", async () => {
@@ -250,13 +253,16 @@ describe("the cap on pages", () => {
       { key: "arrived", date: old, catBirth: old },
       { key: "farewell", date: old + day, catBirth: old },
     ];
-    for (let i = 0; i < 398; i++) earlier.push({ key: `life-${i + 2}`, date: old + (i + 2) * 100, catBirth: old });
+    for (let i = 0; i < 398; i++)
+      earlier.push({ key: `life-${i + 2}`, date: old + (i + 2) * 100, catBirth: old });
     store.set("album.v1", earlier as never);
     await writer.notice(birth + 60);
     const kept = pages(store);
     expect(kept).toHaveLength(400);
     expect(kept.map((e) => e.key).slice(0, 2)).toEqual(["arrived", "life-3"]);
-    expect(kept.filter((e) => e.catBirth === old && (e.key === "farewell" || e.key === "arrived"))).toHaveLength(2);
+    expect(
+      kept.filter((e) => e.catBirth === old && (e.key === "farewell" || e.key === "arrived")),
+    ).toHaveLength(2);
     expect(kept.at(-1)?.key).toBe("arrived");
   });
 

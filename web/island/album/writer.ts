@@ -18,7 +18,12 @@ import { note, readWritten, writtenFor, writtenKey, writtenValue, writtenView } 
 type Canvas = HTMLCanvasElement;
 
 export interface AlbumWriterDeps {
-  life: CatNow & { readonly birth: number; readonly isDead: boolean; readonly isHere: boolean; readonly need: Need | null };
+  life: CatNow & {
+    readonly birth: number;
+    readonly isDead: boolean;
+    readonly isHere: boolean;
+    readonly need: Need | null;
+  };
   prefs: Pick<Prefs, "petName" | "breed" | "kittenLength" | "onboarded">;
   store: Pick<StoreClient, "get" | "set" | "onRemoteChange">;
   sky: { readonly look: Look };

@@ -51,7 +51,11 @@ export function readWritten(value: unknown): WrittenRecord | null {
 }
 
 /** The record of this cat: the stored one and his pages still in the album, together. */
-export function writtenFor(birth: number, stored: WrittenRecord | null, entries: readonly AlbumEntry[]): WrittenRecord {
+export function writtenFor(
+  birth: number,
+  stored: WrittenRecord | null,
+  entries: readonly AlbumEntry[],
+): WrittenRecord {
   const own = stored !== null && stored.birth === birth ? stored : null;
   const record: WrittenRecord = {
     birth,

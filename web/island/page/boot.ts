@@ -59,7 +59,15 @@ export async function bootIsland(): Promise<void> {
     sounds.play("chime");
   };
 
-  const album: AlbumWriter = new DiaryWriter({ life, prefs, store, sky, closet, wallet, photos: albumPhotos });
+  const album: AlbumWriter = new DiaryWriter({
+    life,
+    prefs,
+    store,
+    sky,
+    closet,
+    wallet,
+    photos: albumPhotos,
+  });
   const { island, dom, views } = createIsland(root, { life, focus, closet, wallet, album, store, sounds });
   const fsm = island.fsm;
 

@@ -57,7 +57,13 @@ describe("album photos", () => {
   it("outside the Host live in local storage, and a full one gives no photo instead of an error", async () => {
     const storage = new MemoryStorage();
     const link = new HostLink(null);
-    const photos = new AlbumPhotos({ link, storage, nowMs: () => 5, random: () => 0, encode: async () => "AAAA" });
+    const photos = new AlbumPhotos({
+      link,
+      storage,
+      nowMs: () => 5,
+      random: () => 0,
+      encode: async () => "AAAA",
+    });
     expect(await photos.save(canvas)).toBe("5-000000.jpg");
     expect(storage.getItem("albumPhoto:5-000000.jpg")).toBe("data:image/jpeg;base64,AAAA");
     expect(await photos.load("5-000000.jpg")).toBe("data:image/jpeg;base64,AAAA");
@@ -80,7 +86,14 @@ describe("album entries as stored", () => {
       null,
       { key: "x" },
       { date: 5 },
-      { key: "rain", date: 10, catBirth: 1, photos: ["a.jpg", 3, "b.jpg", "c.jpg"], captions: ["first"], outfit: "hat" },
+      {
+        key: "rain",
+        date: 10,
+        catBirth: 1,
+        photos: ["a.jpg", 3, "b.jpg", "c.jpg"],
+        captions: ["first"],
+        outfit: "hat",
+      },
     ]);
     expect(read).toEqual([
       {
