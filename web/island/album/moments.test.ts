@@ -219,6 +219,7 @@ describe("the daily stories", () => {
     const once = lifeAnecdotes(month);
     expect(lifeAnecdotes({ ...month })).toEqual(once);
     expect(anecdoteOrder(lifeSeed(birth))).toEqual(anecdoteOrder(lifeSeed(birth)));
+    expect(anecdotes).toHaveLength(39);
     expect([...anecdoteOrder(lifeSeed(birth))].sort((a, b) => a - b)).toEqual([...anecdotes.keys()]);
     expect(anecdoteOrder(lifeSeed(birth + 1))).not.toEqual(anecdoteOrder(lifeSeed(birth)));
   });
