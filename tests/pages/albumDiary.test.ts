@@ -78,5 +78,10 @@ test("with the island open on the garden, his first afternoon there is a page wi
   await emit(page, "island-call", { method: "albumOpened", args: null });
   await wait(page, 1000);
   await expect(page.locator(".album-btn .dot")).toBeHidden();
+  expect((await hostStore(page)).albumOpenedAt).toBeGreaterThan(garden?.date ?? Infinity);
+
+  // The tray's album item lets the writer look first, then shows the album window.
+  await emit(page, "tray", "album");
+  await expect.poll(() => sent(page, "show_album")).toEqual([{}]);
   expect(errors).toEqual([]);
 });
