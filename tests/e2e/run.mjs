@@ -29,6 +29,7 @@ import {
   test,
 } from "./harness.mjs";
 import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
+import { albumTests } from "./album.mjs";
 import { commandLineTests, packageTests } from "./package.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
@@ -705,6 +706,9 @@ try {
   } finally {
     chmodSync(lockedFolder, 0o700);
   }
+
+  console.log("e2e: the album writer's photos");
+  await albumTests(desk, start);
 
   console.log("e2e: the program from its package");
   await packageTests(desk, pagesVersion, start);
