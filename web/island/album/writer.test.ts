@@ -230,6 +230,23 @@ describe("the album writer's pages", () => {
     ]);
   });
 
+  it("a cat replaced before any write saw him dead still gets his farewell, once, dated when the new cat came", async () => {
+    const { store, writer, cat } = await setup();
+    await writer.notice(birth + 3600);
+    store.set("petName", "Biscuit");
+    const next = birth + 3 * day;
+    cat.birth = next;
+    await writer.notice(next + 60);
+    await writer.notice(next + 120);
+    expect(pages(store).map((e) => [e.key, e.catBirth])).toEqual([
+      ["arrived", birth],
+      ["farewell", birth],
+      ["arrived", next],
+    ]);
+    expect(page(store, "farewell")).toMatchObject({ date: next, died: true, name: "Mochi", age: 3 * day });
+    expect(page(store, "farewell")?.note).toMatch(/^Mochi curled up .* We had 3 days together/);
+  });
+
   it("a wipe of the store while the photos are saved stores nothing and pays nothing", async () => {
     const { store, writer, photos, wallet } = await setup();
     const save = photos.save.bind(photos);

@@ -13,6 +13,7 @@ import { coinRules, isMilestone } from "../../shared/wallet";
 import { count } from "../../shared/wallet/stored";
 import { doingOf, placeOf, type CatNow } from "./candid";
 import { ageText, albumMoments, type Moment, type MomentContext } from "./moments";
+import { fixedWords } from "./texts";
 import { note, readWritten, writtenFor, writtenKey, writtenValue, writtenView } from "./written";
 
 type Canvas = HTMLCanvasElement;
@@ -137,7 +138,8 @@ export class AlbumWriter {
     const record = writtenFor(birth, readWritten(store.get(writtenKey, null)), entries);
     const here = life.isHere;
     const moments = albumMoments(this.context(now, here, record));
-    if (moments.length === 0) return;
+    const missed = this.missedFarewells(entries, birth);
+    if (moments.length === 0 && missed.length === 0) return;
 
     let arrivedPhoto = entries.find((e) => e.catBirth === birth && e.key === "arrived")?.photos[0] ?? null;
     const made: AlbumEntry[] = [];
@@ -150,7 +152,8 @@ export class AlbumWriter {
     if (this.wipes !== wipes) return;
 
     const current = albumEntries(store.get(albumKeys.entries, null));
-    store.set(albumKeys.entries, capEntries([...current, ...made], this.d.cap) as unknown as JsonValue);
+    const all = capEntries([...current, ...missed, ...made], this.d.cap);
+    store.set(albumKeys.entries, all as unknown as JsonValue);
     store.set(writtenKey, writtenValue(note(record, made)));
     // Paid once the pages are kept, so that a failed write never pays.
     for (const moment of moments) {
@@ -212,6 +215,31 @@ export class AlbumWriter {
     } catch {
       return null;
     }
+  }
+
+  /**
+   * A cat replaced by a new one before a write saw him dead still gets his last page, dated when
+   * the new cat came: without it his chapter would never end.
+   */
+  private missedFarewells(entries: readonly AlbumEntry[], birth: number): AlbumEntry[] {
+    const births = [...new Set(entries.map((e) => e.catBirth)), birth].sort((a, b) => a - b);
+    const closed = new Set(entries.filter((e) => e.key === "farewell").map((e) => e.catBirth));
+    const missed: AlbumEntry[] = [];
+    births.forEach((catBirth, i) => {
+      const next = births[i + 1];
+      if (next === undefined || catBirth >= birth || closed.has(catBirth)) return;
+      const last = entries
+        .filter((e) => e.catBirth === catBirth)
+        .reduce((a, b) => (b.date >= a.date ? b : a));
+      const words = fixedWords.farewell(last.name, ageText(next - catBirth));
+      const moment: Moment = { key: "farewell", date: next, ...words, died: true };
+      missed.push({
+        ...this.entry(moment, catBirth, { photos: [], captions: [] }),
+        name: last.name,
+        breed: last.breed,
+      });
+    });
+    return missed;
   }
 
   private entry(moment: Moment, birth: number, shots: { photos: string[]; captions: string[] }): AlbumEntry {
