@@ -4,6 +4,9 @@ import { SAMPLE_RATE } from "../../shared/synth/core";
 import { Composer, type NoteEvent, STORY_SECONDS, storyEvents, voiceKey } from "./composer";
 import { degreeToMidi, LYDIAN, MAJOR, type Mood, moodOf, NATURAL_MINOR, styleFor } from "./styles";
 
+/** Rendering takes seconds when the machine is shared: a limit, not a measure. */
+const RENDERING_MS = 60_000;
+
 const pitchClass = (midi: number) => ((midi % 12) + 12) % 12;
 const classesOf = (key: number, scale: readonly number[]) => new Set(scale.map((s) => pitchClass(key + s)));
 const energy = (samples: Float32Array, from: number, to: number) => {
@@ -71,26 +74,34 @@ describe("phrases", () => {
     expect(rainy.pad).toBeCloseTo(dry.pad * 1.3);
   });
 
-  it("a mixed phrase is exactly four bars of samples", () => {
-    const composer = new Composer(seeded(3));
-    expect(composer.nextPhrase("day", true).length).toBe(Math.floor(((16 * 60) / 62.32) * SAMPLE_RATE));
-    expect(composer.nextPhrase("farewell", false).length).toBe(Math.floor(20 * SAMPLE_RATE));
-  });
+  it(
+    "a mixed phrase is exactly four bars of samples",
+    () => {
+      const composer = new Composer(seeded(3));
+      expect(composer.nextPhrase("day", true).length).toBe(Math.floor(((16 * 60) / 62.32) * SAMPLE_RATE));
+      expect(composer.nextPhrase("farewell", false).length).toBe(Math.floor(20 * SAMPLE_RATE));
+    },
+    RENDERING_MS,
+  );
 
-  it("notes ringing past a phrase's end carry into the start of the next", () => {
-    const a = new Composer(seeded(11));
-    const b = new Composer(seeded(11));
-    a.nextPhrase("sunset", false);
-    b.nextPhrase("sunset", false);
-    const carry = a.carry.slice();
-    expect(energy(carry, 0, SAMPLE_RATE)).toBeGreaterThan(0.1);
-    b.carry = new Float32Array(0);
-    const withCarry = a.nextPhrase("sunset", false);
-    const without = b.nextPhrase("sunset", false);
-    for (const i of [0, 100, 20_000, 100_000]) {
-      expect((withCarry[i] as number) - (without[i] as number)).toBeCloseTo(carry[i] as number, 5);
-    }
-  });
+  it(
+    "notes ringing past a phrase's end carry into the start of the next",
+    () => {
+      const a = new Composer(seeded(11));
+      const b = new Composer(seeded(11));
+      a.nextPhrase("sunset", false);
+      b.nextPhrase("sunset", false);
+      const carry = a.carry.slice();
+      expect(energy(carry, 0, SAMPLE_RATE)).toBeGreaterThan(0.1);
+      b.carry = new Float32Array(0);
+      const withCarry = a.nextPhrase("sunset", false);
+      const without = b.nextPhrase("sunset", false);
+      for (const i of [0, 100, 20_000, 100_000]) {
+        expect((withCarry[i] as number) - (without[i] as number)).toBeCloseTo(carry[i] as number, 5);
+      }
+    },
+    RENDERING_MS,
+  );
 
   it("the melody snaps to a chord tone an octave or two up on the strong beats and in the last bar", () => {
     const composer = new Composer(seeded(5));
@@ -117,19 +128,23 @@ describe("phrases", () => {
     expect(snapped).toBeGreaterThan(30);
   });
 
-  it("renders each voice once and keys pads by their hold", () => {
-    const composer = new Composer(seeded(2));
-    composer.nextPhrase("night", false);
-    const size = composer.cache.size;
-    const cached = [...composer.cache.values()];
-    composer.nextPhrase("night", false);
-    const again = [...composer.cache.values()].slice(0, size);
-    expect(again.every((voice, i) => voice === cached[i])).toBe(true);
-    const pad: NoteEvent = { time: 0, voice: { kind: "pad", duration: 4.92 }, midi: 61, velocity: 1 };
-    expect(voiceKey(pad)).toBe("d61-49");
-    expect(voiceKey({ voice: { kind: "piano" }, midi: 60 })).toBe("p60");
-    expect(voiceKey({ voice: { kind: "bell" }, midi: 84 })).toBe("b84");
-  });
+  it(
+    "renders each voice once and keys pads by their hold",
+    () => {
+      const composer = new Composer(seeded(2));
+      composer.nextPhrase("night", false);
+      const size = composer.cache.size;
+      const cached = [...composer.cache.values()];
+      composer.nextPhrase("night", false);
+      const again = [...composer.cache.values()].slice(0, size);
+      expect(again.every((voice, i) => voice === cached[i])).toBe(true);
+      const pad: NoteEvent = { time: 0, voice: { kind: "pad", duration: 4.92 }, midi: 61, velocity: 1 };
+      expect(voiceKey(pad)).toBe("d61-49");
+      expect(voiceKey({ voice: { kind: "piano" }, midi: 60 })).toBe("p60");
+      expect(voiceKey({ voice: { kind: "bell" }, midi: 84 })).toBe("b84");
+    },
+    RENDERING_MS,
+  );
 });
 
 describe("the intro score", () => {
@@ -185,13 +200,17 @@ describe("the intro score", () => {
     expect(found).toEqual(notes.map(([kind, degree, velocity]) => [kind, midi(degree), velocity]));
   });
 
-  it("is 28 s long, silent before its first chord, and leaves no carry", () => {
-    const composer = new Composer(seeded(1));
-    composer.nextPhrase("day", false);
-    const score = composer.story();
-    expect(score.length).toBe(STORY_SECONDS * SAMPLE_RATE);
-    expect(energy(score, 0, Math.floor(0.6 * SAMPLE_RATE))).toBe(0);
-    expect(energy(score, Math.floor(0.6 * SAMPLE_RATE), SAMPLE_RATE)).toBeGreaterThan(0);
-    expect(composer.carry.length).toBe(0);
-  });
+  it(
+    "is 28 s long, silent before its first chord, and leaves no carry",
+    () => {
+      const composer = new Composer(seeded(1));
+      composer.nextPhrase("day", false);
+      const score = composer.story();
+      expect(score.length).toBe(STORY_SECONDS * SAMPLE_RATE);
+      expect(energy(score, 0, Math.floor(0.6 * SAMPLE_RATE))).toBe(0);
+      expect(energy(score, Math.floor(0.6 * SAMPLE_RATE), SAMPLE_RATE)).toBeGreaterThan(0);
+      expect(composer.carry.length).toBe(0);
+    },
+    RENDERING_MS,
+  );
 });

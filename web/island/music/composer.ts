@@ -164,8 +164,9 @@ export class Composer {
         out[i] = (out[i] as number) + (voice[i - start] as number) * event.velocity;
       yield;
     }
-    if (carried) this.carry = out.slice(length);
-    return out.slice(0, length);
+    // Views, not copies: a copy of half a minute of samples is a stall of its own.
+    if (carried) this.carry = out.subarray(length);
+    return out.subarray(0, length);
   }
 
   private *voice(event: NoteEvent): Generator<void, Float32Array, void> {

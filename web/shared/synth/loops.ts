@@ -8,7 +8,7 @@ import {
   mixGrain,
   mixInto,
   noise,
-  normalizeRms,
+  normalizeRmsSteps,
   Phase,
   rand,
   randint,
@@ -30,7 +30,7 @@ function* seamless(loopSeconds: number, rms: number, fill: Fill): SampleJob {
   yield* fill(out);
   const loop = foldLoopTail(out, loopLength);
   yield;
-  return normalizeRms(loop, rms);
+  return yield* normalizeRmsSteps(loop, rms);
 }
 
 /** Whether sample i ends a step. */
