@@ -10,6 +10,7 @@ import {
   SAMPLE_RATE,
   type SampleJob,
 } from "../../shared/synth/core";
+import { pick } from "../../shared/life/random";
 import { bellSteps, padSteps, pianoSteps } from "../../shared/synth/instruments";
 import { degreeToMidi, MAJOR, midiToFrequency, type Mood, type Scale, styleFor } from "./styles";
 
@@ -33,10 +34,6 @@ const ARPEGGIO = [0, 1, 2, 3, 2, 1, 2, 1] as const;
 const MELODY_MOVES = [-2, -1, -1, 1, 1, 2] as const;
 const MELODY_LOW = 6;
 const MELODY_HIGH = 14;
-
-function pick<T>(random: Random, list: readonly T[]): T {
-  return list[randint(random, 0, list.length - 1)] as T;
-}
 
 /** The cache key of a rendered voice: "d" + midi + "-" + tenths of a pad's hold, else "p60", "b84". */
 export function voiceKey(event: Pick<NoteEvent, "voice" | "midi">): string {
