@@ -66,7 +66,9 @@ function musicReport() {
   if (!c) return [];
   const timing = (result, i) => {
     const t = result?.timings[i];
-    return t ? `${ms(t.firstMs)} | ${ms(t.laterMs)} | ${ms(t.longestStepMs)}` : "n/a | n/a | n/a";
+    return t
+      ? `${ms(t.firstMs)} | ${ms(t.laterMs)} | ${ms(t.firstLongestMs)} | ${ms(t.longestStepMs)}`
+      : "n/a | n/a | n/a | n/a";
   };
   const slice = (result, i) => {
     const s = result?.slices[i];
@@ -77,13 +79,15 @@ function musicReport() {
   return [
     "## Music and ambient loops",
     "",
-    "Each job run at once: its first run on the page, a later run (median of two), and its longest",
-    "single step (best of three runs; a slice holds the page for its 6 ms budget plus at most one",
-    "step). The island makes them in slices of spare time: the second table is a first phrase, the",
-    "story and the rain loop made that way on a fresh page, each slice timed.",
+    "Each job run at once, four times on the same seed: the first run on the page, a later run",
+    "(median), the first run's longest step (cold code, wall clock) and the longest step with each",
+    "step at its best over the runs (the work itself, without the moments the thread waited for a",
+    "core). A slice holds the page for its 6 ms budget plus at most one step. The island makes",
+    "these in slices of spare time: the second table is a first phrase, the story and the rain loop",
+    "made that way on a fresh page, each slice timed on the wall clock.",
     "",
-    "| Job | Steps | Chromium first (ms) | Chromium later (ms) | Chromium longest step (ms) | WebKitGTK first (ms) | WebKitGTK later (ms) | WebKitGTK longest step (ms) |",
-    "|---|---|---|---|---|---|---|---|",
+    "| Job | Steps | Chromium first (ms) | Chromium later (ms) | Chromium first run's longest step (ms) | Chromium longest step, best (ms) | WebKitGTK first (ms) | WebKitGTK later (ms) | WebKitGTK first run's longest step (ms) | WebKitGTK longest step, best (ms) |",
+    "|---|---|---|---|---|---|---|---|---|---|",
     ...c.timings.map((t, i) => `| ${t.name} | ${t.steps} | ${timing(c, i)} | ${timing(w, i)} |`),
     "",
     "| Made in slices | Chromium | WebKitGTK |",

@@ -1,10 +1,12 @@
 // What the music and the ambient loops cost the page's thread: each job's work in all, its longest
 // single step (the most a slice can hold the page, less the slice's own budget) and, made as the
 // island makes them, the slices spent on them. A step is timed on the wall clock of a shared
-// machine, so the longest step is the best of a few runs: a step the thread was taken from mid-way
-// in one run is not in all of them.
+// machine, so each job runs several times on the same seed (the same steps in the same order) and
+// a step's cost is its best over the runs: a step the thread was taken from mid-way in one run is
+// not in all of them. The first run's longest step is given as well: it pays for cold code.
 import { JobRunner } from "../island/music/audio";
 import { Composer } from "../island/music/composer";
+import { seeded } from "../shared/life/testing";
 import { browserIdle, type IdleScheduler } from "../shared/sounds";
 import type { SampleJob } from "../shared/synth/core";
 import * as synth from "../shared/synth";
@@ -15,8 +17,10 @@ export interface MusicTiming {
   firstMs: number;
   /** The whole job on a later run (the median). */
   laterMs: number;
-  /** The longest single step, best of the runs. */
+  /** The longest single step, each step taken at its best over the runs. */
   longestStepMs: number;
+  /** The first run's longest step, on the wall clock. */
+  firstLongestMs: number;
   steps: number;
 }
 
@@ -33,26 +37,24 @@ export interface MusicResult {
   slices: MusicSlices[];
 }
 
-const RUNS = 3;
+const RUNS = 4;
 
-function runTimed(job: SampleJob): { totalMs: number; longestMs: number; steps: number } {
-  let longestMs = 0;
-  let steps = 0;
+function runTimed(job: SampleJob): { totalMs: number; steps: number[] } {
+  const steps: number[] = [];
   const start = performance.now();
   for (;;) {
     const before = performance.now();
     const next = job.next();
-    longestMs = Math.max(longestMs, performance.now() - before);
-    steps++;
+    steps.push(performance.now() - before);
     if (next.done) break;
   }
-  return { totalMs: performance.now() - start, longestMs, steps };
+  return { totalMs: performance.now() - start, steps };
 }
 
 const breathe = () => new Promise((resolve) => setTimeout(resolve, 20));
 
 async function timing(name: string, make: () => SampleJob): Promise<MusicTiming> {
-  const runs = [];
+  const runs: ReturnType<typeof runTimed>[] = [];
   for (let i = 0; i < RUNS; i++) {
     runs.push(runTimed(make()));
     await breathe();
@@ -65,8 +67,11 @@ async function timing(name: string, make: () => SampleJob): Promise<MusicTiming>
     name,
     firstMs: runs[0]?.totalMs ?? 0,
     laterMs: later[Math.floor(later.length / 2)] ?? 0,
-    longestStepMs: Math.min(...runs.map((r) => r.longestMs)),
-    steps: runs[0]?.steps ?? 0,
+    longestStepMs: Math.max(
+      ...(runs[0]?.steps ?? []).map((_, i) => Math.min(...runs.map((r) => r.steps[i] ?? Infinity))),
+    ),
+    firstLongestMs: Math.max(...(runs[0]?.steps ?? [0])),
+    steps: runs[0]?.steps.length ?? 0,
   };
 }
 
@@ -105,17 +110,22 @@ export async function measureMusic(): Promise<MusicResult> {
     await sliced("story", () => new Composer().storySteps()),
     await sliced("rainLoop", () => synth.rainLoopSteps()),
   ];
-  const warm = new Composer();
-  warm.nextPhrase("day", false);
+  // The same seed every run: the same notes, so the same steps.
+  const fresh = () => new Composer(seeded(7));
+  const warmed = () => {
+    const composer = fresh();
+    composer.nextPhrase("day", false);
+    return composer;
+  };
   const timings = [
-    await timing("phrase (cold cache)", () => new Composer().nextPhraseSteps("day", false)),
-    await timing("phrase (warm cache)", () => warm.nextPhraseSteps("day", false)),
-    await timing("phrase, farewell (cold cache)", () => new Composer().nextPhraseSteps("farewell", false)),
-    await timing("story (cold cache)", () => new Composer().storySteps()),
-    await timing("rainLoop", () => synth.rainLoopSteps()),
-    await timing("birdsLoop", () => synth.birdsLoopSteps()),
-    await timing("fireLoop", () => synth.fireLoopSteps()),
-    await timing("tvLoop", () => synth.tvLoopSteps()),
+    await timing("phrase (cold cache)", () => fresh().nextPhraseSteps("day", false)),
+    await timing("phrase (warm cache)", () => warmed().nextPhraseSteps("day", false)),
+    await timing("phrase, farewell (cold cache)", () => fresh().nextPhraseSteps("farewell", false)),
+    await timing("story (cold cache)", () => fresh().storySteps()),
+    await timing("rainLoop", () => synth.rainLoopSteps(seeded(1))),
+    await timing("birdsLoop", () => synth.birdsLoopSteps(seeded(1))),
+    await timing("fireLoop", () => synth.fireLoopSteps(seeded(1))),
+    await timing("tvLoop", () => synth.tvLoopSteps(seeded(1))),
   ];
   return { timings, slices };
 }
