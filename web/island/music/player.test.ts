@@ -240,3 +240,37 @@ describe("one stream at a time", () => {
     expect(s.music.audible).toBe(s.heard().length > 0);
   });
 });
+
+describe("phrases made in the page's spare time", () => {
+  it("a phrase finished after its stream stopped is not played, and the new stream composes its own", () => {
+    const time = new FakeTime(5000);
+    const ctx = new FakeAudioContext(() => time.seconds - 5000);
+    const waiting: ((deadline: { timeRemaining(): number }) => void)[] = [];
+    const idle = { request: (slice: (typeof waiting)[number]) => void waiting.push(slice) };
+    const spare = () => {
+      while (waiting.length > 0) waiting.shift()?.({ timeRemaining: () => 50 });
+    };
+    const composer = new QuickComposer();
+    const music = new MusicPlayer({
+      context: () => ctx.real,
+      prefs: { musicOn: true, musicAlways: false, musicVolume: 0.5 },
+      composer,
+      now: time.now,
+      timers: time,
+      idle,
+    });
+    music.active = true;
+    expect(ctx.sources).toHaveLength(0);
+    music.active = false;
+    time.advance(0.3);
+    music.active = true;
+    spare();
+    // One phrase for the new stream: the old stream's was dropped, and only one is made at a time.
+    const started = ctx.sources.filter((s) => s.startedAt !== null);
+    expect(composer.moods).toHaveLength(2);
+    expect(started).toHaveLength(1);
+    time.advance(3);
+    expect(ctx.audible()).toHaveLength(1);
+    expect(ctx.audible()[0]).toBe(started[0]);
+  });
+});
