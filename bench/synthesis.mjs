@@ -15,11 +15,14 @@ const stallUrl = (mode) => `${url}?stalls=${encodeURIComponent(mode)}`;
 const stopServer = startServer();
 let chrome, webkit;
 const stalls = { chrome: [], webkit: [] };
+const music = { chrome: null, webkit: null };
 try {
   await waitForServer(url);
   await fetch(url); // the dev server's transforms are paid before either engine starts
   chrome = await inChromium(url);
   webkit = inWebKit(url);
+  music.chrome = await inChromium(`${url}?music`);
+  music.webkit = inWebKit(`${url}?music`);
   for (const mode of stallModes) {
     stalls.chrome.push(await inChromium(stallUrl(mode)));
     stalls.webkit.push(inWebKit(stallUrl(mode)));
@@ -54,7 +57,45 @@ const report = [
   ...rows,
   "",
   ...stallReport(),
+  ...musicReport(),
 ].join("\n");
+
+/** The music's and the loops' jobs, and the slices the island spends on them, in both engines. */
+function musicReport() {
+  const { chrome: c, webkit: w } = music;
+  if (!c) return [];
+  const timing = (result, i) => {
+    const t = result?.timings[i];
+    return t
+      ? `${ms(t.firstMs)} | ${ms(t.laterMs)} | ${ms(t.firstLongestMs)} | ${ms(t.longestStepMs)}`
+      : "n/a | n/a | n/a | n/a";
+  };
+  const slice = (result, i) => {
+    const s = result?.slices[i];
+    return s
+      ? `${s.slices} slices, longest ${ms(s.longestMs)} ms, ${ms(s.totalMs)} ms of work over ${ms(s.wallMs)} ms`
+      : "n/a";
+  };
+  return [
+    "## Music and ambient loops",
+    "",
+    "Each job run at once, four times on the same seed: the first run on the page, a later run",
+    "(median), the first run's longest step (cold code, wall clock) and the longest step with each",
+    "step at its best over the runs (the work itself, without the moments the thread waited for a",
+    "core). A slice holds the page for its 6 ms budget plus at most one step. The island makes",
+    "these in slices of spare time: the second table is a first phrase, the story and the rain loop",
+    "made that way on a fresh page, each slice timed on the wall clock.",
+    "",
+    "| Job | Steps | Chromium first (ms) | Chromium later (ms) | Chromium first run's longest step (ms) | Chromium longest step, best (ms) | WebKitGTK first (ms) | WebKitGTK later (ms) | WebKitGTK first run's longest step (ms) | WebKitGTK longest step, best (ms) |",
+    "|---|---|---|---|---|---|---|---|---|---|",
+    ...c.timings.map((t, i) => `| ${t.name} | ${t.steps} | ${timing(c, i)} | ${timing(w, i)} |`),
+    "",
+    "| Made in slices | Chromium | WebKitGTK |",
+    "|---|---|---|",
+    ...c.slices.map((s, i) => `| ${s.name} | ${slice(c, i)} | ${slice(w, i)} |`),
+    "",
+  ];
+}
 
 /** The longest single stall of the page per sound id, each way of playing, in both engines. */
 function stallReport() {
@@ -93,6 +134,6 @@ console.log(report);
 mkdirSync(join(root, "bench/results"), { recursive: true });
 writeFileSync(
   join(root, "bench/results/synthesis.json"),
-  JSON.stringify({ chrome, webkit, stalls }, null, 2),
+  JSON.stringify({ chrome, webkit, stalls, music }, null, 2),
 );
 writeFileSync(join(root, "bench/synthesis.md"), report);

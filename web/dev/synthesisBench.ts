@@ -4,6 +4,7 @@
 // page in Chromium and in WebKitGTK.
 import * as synth from "../shared/synth";
 import { engineName } from "./checks";
+import { measureMusic } from "./musicBench";
 import { measureStalls, type StallMode } from "./soundStalls";
 
 export type Family = "sound" | "pitch step" | "loop" | "instrument";
@@ -96,22 +97,40 @@ async function stallReport() {
   return result;
 }
 
-window.__purrloftResult = stallMode
-  ? stallReport()
-  : (async () => {
-      await breathe(); // after the load event
-      const timings = await measure();
-      const worst = timings.reduce((a, b) => (b.ms > a.ms ? b : a));
-      const result = {
-        ok: true,
-        engine: engineName(),
-        userAgent: navigator.userAgent,
-        timings,
-        soundsOnceMs: sum(timings, "sound"),
-        loopsOnceMs: sum(timings, "loop"),
-        worst: { name: worst.name, ms: worst.ms },
-      };
-      const report = document.getElementById("report");
-      if (report) report.textContent = JSON.stringify(result, null, 2);
-      return result;
-    })();
+// ?music measures the music and the ambient loops instead (./musicBench.ts).
+const musicMode = new URLSearchParams(location.search).has("music");
+
+async function musicReport() {
+  await breathe();
+  const result = {
+    ok: true,
+    engine: engineName(),
+    userAgent: navigator.userAgent,
+    ...(await measureMusic()),
+  };
+  const report = document.getElementById("report");
+  if (report) report.textContent = JSON.stringify(result, null, 2);
+  return result;
+}
+
+window.__purrloftResult = musicMode
+  ? musicReport()
+  : stallMode
+    ? stallReport()
+    : (async () => {
+        await breathe(); // after the load event
+        const timings = await measure();
+        const worst = timings.reduce((a, b) => (b.ms > a.ms ? b : a));
+        const result = {
+          ok: true,
+          engine: engineName(),
+          userAgent: navigator.userAgent,
+          timings,
+          soundsOnceMs: sum(timings, "sound"),
+          loopsOnceMs: sum(timings, "loop"),
+          worst: { name: worst.name, ms: worst.ms },
+        };
+        const report = document.getElementById("report");
+        if (report) report.textContent = JSON.stringify(result, null, 2);
+        return result;
+      })();

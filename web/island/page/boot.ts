@@ -15,8 +15,8 @@ import { closet, reloadOnRemoteChange, shopItems, wallet } from "../../shared/wa
 import { AlbumWriter as DiaryWriter } from "../album/writer";
 import * as focusTimer from "../focus/timer";
 import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
-import { SilentAmbience, SilentMusic } from "../standins/music";
 import { HomeOnlyOutings } from "../standins/outings";
+import { pageMusic } from "../music";
 import { readBootRecord, readCursor } from "./hostEvents";
 import { createIsland, followPagePointer } from "./island";
 import { islandCalls, onIslandCall } from "./islandCalls";
@@ -71,8 +71,7 @@ export async function bootIsland(): Promise<void> {
   const { island, dom, views } = createIsland(root, { life, focus, closet, wallet, album, store, sounds });
   const fsm = island.fsm;
 
-  const music: MusicPlayer = new SilentMusic();
-  const ambience: AmbiencePlayer = new SilentAmbience();
+  const { music, ambience }: { music: MusicPlayer; ambience: AmbiencePlayer } = pageMusic(sounds, prefs);
   life.onSound = lifeSoundHook({ state: () => fsm.state, stage: () => life.stage, sounds });
   // His voice at his pitch is made in idle moments, before he first needs it.
   void sounds.prepare(stagePitch(life.stage));

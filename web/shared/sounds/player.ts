@@ -41,6 +41,8 @@ export const PURR_GAP = 2.2;
 /** Recorded takes are sped up at most this much for a small cat. */
 const MAX_TAKE_RATE = 1.15;
 const SILENT_VOLUME = 0.001;
+/** A sound asked for counts as heard this long, while its voice may still be being made. */
+const ASKED_SECONDS = 2;
 /** Jitter of pitched sounds: a uniform factor from 0.94 to 1.06. */
 const JITTER_LOW = 0.94;
 const JITTER_SPAN = 0.12;
@@ -117,6 +119,9 @@ export class SoundPlayer {
   private readonly buffers = new Map<string, AudioBuffer>();
   private readonly lastTake = new Map<string, number>();
   private purredAt: number | null = null;
+  /** Sources started and not yet ended. */
+  private sounding = 0;
+  private askedAt = -Infinity;
   private readonly settings: SoundSettings;
   private readonly createContext: () => AudioContext | null;
   private readonly fetchFile: (url: string) => Promise<ArrayBuffer | null>;
@@ -139,6 +144,11 @@ export class SoundPlayer {
   /** The audio context, lent to the music and ambience players; null until preloaded or without audio. */
   get context(): AudioContext | null {
     return this.ctx;
+  }
+
+  /** Whether a sound plays now or was asked for a moment ago (a voice may still be being made). */
+  get audible(): boolean {
+    return this.sounding > 0 || this.now() - this.askedAt < ASKED_SECONDS;
   }
 
   /** Creates the audio context and loads every recording; the same promise on every call. */
@@ -167,6 +177,7 @@ export class SoundPlayer {
     const enabled = sound.kind === "app" ? this.settings.appSoundOn : this.settings.soundOn;
     const volume = this.settings.soundVolume;
     if (!enabled || !(volume > SILENT_VOLUME)) return;
+    this.askedAt = this.now();
     this.resume();
     if (id === "purr") {
       const now = this.now();
@@ -310,7 +321,11 @@ export class SoundPlayer {
     level.gain.value = gain;
     source.connect(level);
     level.connect(master);
-    source.onended = () => level.disconnect();
+    this.sounding++;
+    source.onended = () => {
+      this.sounding--;
+      level.disconnect();
+    };
     source.start();
   }
 }

@@ -145,11 +145,23 @@ export function normalizePeak(samples: Float32Array, peak = 0.8): Float32Array {
 }
 
 export function normalizeRms(samples: Float32Array, rms: number): Float32Array {
+  return finish(normalizeRmsSteps(samples, rms));
+}
+
+/** Scales to a loudness, in steps of a few thousand samples per pass. */
+export function* normalizeRmsSteps(samples: Float32Array, rms: number): Generator<void, Float32Array, void> {
+  const every = 8 * STEP_SAMPLES;
   let squares = 0;
-  for (const sample of samples) squares += sample * sample;
+  for (let i = 0; i < samples.length; i++) {
+    if (i % every === every - 1) yield;
+    squares += (samples[i] as number) ** 2;
+  }
   if (squares === 0) return samples;
   const scale = rms / Math.sqrt(squares / samples.length);
-  for (let i = 0; i < samples.length; i++) samples[i] = clamp((samples[i] as number) * scale, -1, 1);
+  for (let i = 0; i < samples.length; i++) {
+    if (i % every === every - 1) yield;
+    samples[i] = clamp((samples[i] as number) * scale, -1, 1);
+  }
   return samples;
 }
 

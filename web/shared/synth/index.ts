@@ -6,4 +6,5 @@ export { purr, nom, lap, step, pop, page, chime, purrSteps, pageSteps, chimeStep
 export { dig, scratch, bounce, thud, sneeze, thunder } from "./effects";
 export { digSteps, scratchSteps, bounceSteps, sneezeSteps, thunderSteps } from "./effects";
 export { rainLoop, birdsLoop, fireLoop, tvLoop } from "./loops";
-export { bell, piano, pad } from "./instruments";
+export { rainLoopSteps, birdsLoopSteps, fireLoopSteps, tvLoopSteps } from "./loops";
+export { bell, piano, pad, bellSteps, pianoSteps, padSteps } from "./instruments";

@@ -1,5 +1,5 @@
 // The composer's three instrument voices. Each note is a pure function of its frequency.
-import { clamp, finish, lengthOf, SAMPLE_RATE, TWO_PI } from "./core";
+import { clamp, finish, lengthOf, SAMPLE_RATE, STEP_SAMPLES, TWO_PI } from "./core";
 
 /** Fades the last samples linearly to silence, so a cut note never clicks. */
 function fadeEnd(samples: Float32Array, count: number): void {
@@ -61,15 +61,22 @@ const PIANO_HARMONICS = [1, 0.42, 0.22, 0.12, 0.07, 0.04] as const;
 const PIANO_CEILING = 12000;
 
 export function piano(frequency: number): Float32Array {
+  return finish(pianoSteps(frequency));
+}
+
+/** The piano a string partial a step. */
+export function* pianoSteps(frequency: number): Generator<void, Float32Array, void> {
   const out = new Float32Array(lengthOf(3.5));
   // Lower notes ring longer.
   const ring = clamp(262 / frequency, 0.6, 1.4);
-  PIANO_HARMONICS.forEach((amplitude, index) => {
+  for (const [index, amplitude] of PIANO_HARMONICS.entries()) {
     const k = index + 1;
     if (k * frequency < PIANO_CEILING) addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
-  });
+    yield;
+  }
   // A slightly sharp second string beats slowly against the first.
   addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
+  yield;
   for (let i = 0; i < out.length; i++) {
     out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.004) * 0.3;
   }
@@ -81,8 +88,14 @@ const PAD_RELEASE = 1.6;
 
 /** A soft chorus of three detuned sines and an octave, held for `held` seconds then released. */
 export function pad(frequency: number, held: number, attack = 1): Float32Array {
+  return finish(padSteps(frequency, held, attack));
+}
+
+/** The pad a few thousand samples a step. */
+export function* padSteps(frequency: number, held: number, attack = 1): Generator<void, Float32Array, void> {
   const out = new Float32Array(lengthOf(held + PAD_RELEASE));
   for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     const t = i / SAMPLE_RATE;
     const phi = TWO_PI * frequency * t;
     const wave = Math.sin(phi) + Math.sin(1.003 * phi) + Math.sin(0.997 * phi) + 0.25 * Math.sin(2 * phi);

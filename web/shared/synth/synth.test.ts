@@ -167,6 +167,30 @@ describe("generators made in steps", () => {
     },
   );
 
+  // The ambient loops and the music's voices are made in the page's spare time.
+  it.each([
+    ["pad", () => synth.padSteps(220, 2), 3.6],
+    ["rain loop", () => synth.rainLoopSteps(seeded(1)), 8],
+    ["birds loop", () => synth.birdsLoopSteps(seeded(1)), 14],
+    ["fire loop", () => synth.fireLoopSteps(seeded(1)), 7],
+    ["tv loop", () => synth.tvLoopSteps(seeded(1)), 5],
+  ] as const)(
+    "the %s is made no more than a step's samples at a time",
+    (_n, job, seconds) => {
+      const steps = job();
+      let count = 0;
+      let result: Float32Array | undefined;
+      while (!result) {
+        const next = steps.next();
+        count++;
+        if (next.done) result = next.value;
+      }
+      expect(result.length).toBe(samplesOf(seconds));
+      expect(count).toBeGreaterThanOrEqual(Math.ceil(samplesOf(seconds) / STEP_SAMPLES));
+    },
+    30_000,
+  );
+
   it("the chime makes a partial of a bell a step", () => {
     const steps = synth.chimeSteps();
     const done = Array.from({ length: 13 }, () => steps.next().done);

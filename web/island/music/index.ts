@@ -1,0 +1,27 @@
+// The island page's music, ambient loops and the audio context's rest, on the page's sound player.
+import type { Prefs } from "../../shared/prefs";
+import { browserIdle, type SoundPlayer } from "../../shared/sounds";
+import type { AmbiencePlayer as AmbienceSeam, MusicPlayer as MusicSeam } from "../seams";
+import { AmbiencePlayer } from "./ambience";
+import { systemAudioTimers } from "./audio";
+import { Composer } from "./composer";
+import { MusicPlayer } from "./player";
+import { AudioRest } from "./rest";
+
+export { AmbiencePlayer, AudioRest, Composer, MusicPlayer };
+
+export function pageMusic(sounds: SoundPlayer, prefs: Prefs): { music: MusicSeam; ambience: AmbienceSeam } {
+  const context = () => sounds.context;
+  const wake = () => sounds.resume();
+  const music = new MusicPlayer({ context, prefs, composer: new Composer(), idle: browserIdle, wake });
+  const ambience = new AmbiencePlayer({ context, settings: prefs, idle: browserIdle, wake });
+  new AudioRest({
+    context,
+    audible: () => music.audible || ambience.audible || sounds.audible,
+    now: () => performance.now() / 1000,
+    timers: systemAudioTimers,
+  }).start();
+  // The island may want music before the audio context exists.
+  void sounds.preload().then(() => music.update());
+  return { music, ambience };
+}

@@ -1,0 +1,45 @@
+// Lets the audio context rest when nothing has been heard for a while: loops at gain 0 and an idle
+// context otherwise keep the audio thread busy for as long as the island runs. Whatever plays next
+// wakes it first (the sound player resumes on every play and every press; the music and the loops
+// through their `wake`).
+import type { AudioTimers } from "./audio";
+
+/** Seconds of silence before the context is suspended. */
+export const QUIET_SECONDS = 30;
+export const CHECK_MS = 5000;
+
+export interface RestDeps {
+  context: () => BaseAudioContext | null;
+  /** Whether anything is, or is about to be, heard. */
+  audible: () => boolean;
+  /** Seconds on a monotonic clock. */
+  now: () => number;
+  timers: AudioTimers;
+}
+
+export class AudioRest {
+  private quietSince: number | null = null;
+
+  constructor(private readonly deps: RestDeps) {}
+
+  start(): void {
+    this.deps.timers.setInterval(() => this.check(), CHECK_MS);
+  }
+
+  check(): void {
+    const ctx = this.deps.context() as AudioContext | null;
+    if (!ctx || ctx.state !== "running" || this.deps.audible()) {
+      this.quietSince = null;
+      return;
+    }
+    const now = this.deps.now();
+    this.quietSince ??= now;
+    if (now - this.quietSince < QUIET_SECONDS) return;
+    this.quietSince = null;
+    ctx
+      .suspend()
+      // Something asked to be heard while the context went to rest.
+      .then(() => (this.deps.audible() ? ctx.resume() : undefined))
+      .catch(() => undefined);
+  }
+}
