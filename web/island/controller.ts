@@ -93,7 +93,7 @@ export class IslandController {
    * Paints the frame (the page's frame drawing); `now` in milliseconds. It may answer the seconds
    * until its picture next changes by itself (0: on every frame, Infinity: only on a change).
    */
-  drawFrame: ((now: number) => number | void) | null = null;
+  drawFrame: ((now: number) => number | undefined) | null = null;
   /** The pending timer of a frame the loop waits for, while nothing on screen moves. */
   wake: unknown = null;
   readonly hitRects: HitRects;

@@ -145,7 +145,8 @@ export class FaceAnimator {
   /** Seconds until this face next moves by itself at t: 0 while it blinks, blends or sways. */
   stillFor(t: number): number {
     const blending = t - this.blend.changedAt < ExpressionBlend.duration;
-    const swaying = Math.abs(this.sway.velocity) > 1e-3 || Math.abs(this.sway.value) > 1e-3;
+    // A hundredth of a radian is too little to see on an accessory.
+    const swaying = Math.abs(this.sway.velocity) > 0.02 || Math.abs(this.sway.value) > 0.01;
     return blending || swaying ? 0 : this.blinker.stillFor(t);
   }
 
