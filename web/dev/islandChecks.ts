@@ -48,6 +48,9 @@ async function run(): Promise<CheckReport> {
   if (!ctx) throw new Error("no 2D canvas");
   let t = performance.now();
   const settle = () => {
+    // Never behind the page clock, which starts the shrinking curves: on a slow machine 150
+    // frames take longer than the 2.5 s they stand for.
+    t = Math.max(t, performance.now());
     for (let i = 0; i < 150; i++) island.tick((t += 1000 / 60));
   };
   // The canvas covers the island alone, from its own left edge.
