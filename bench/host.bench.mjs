@@ -135,6 +135,7 @@ try {
     const row = figures.get(state) ?? {};
     row[engine] = value;
     figures.set(state, row);
+    console.log(`  ${engine}, ${state}: ${value.toFixed(1)} % of one core`);
   };
   {
     mkdirSync(dirname(desk.storeFile), { recursive: true });
@@ -296,7 +297,11 @@ try {
   cycled.kill("SIGTERM");
   await cycled.exit(10000);
 
-  await chromiumReference(note);
+  try {
+    await chromiumReference(note);
+  } catch (error) {
+    console.log(`the Chromium reference failed: ${error}`);
+  }
   console.log("\nCPU, % of one core, the whole program against the same page in headed Chromium:");
   console.log("| State | Purrloft (WebKitGTK) | Chromium | ratio |");
   console.log("|---|---|---|---|");
@@ -324,12 +329,14 @@ async function chromiumReference(record) {
       detached: true,
     },
   );
-  const browser = await chromium.launch({
+  // A browser server, for the process whose family is measured.
+  const browserServer = await chromium.launchServer({
     executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
     headless: false,
     args: ["--disable-gpu"],
     env: desk.env,
   });
+  const browser = await chromium.connect(browserServer.wsEndpoint());
   try {
     await waitFor("the page server", () =>
       fetch(`http://127.0.0.1:${port}/index.html`).then(
@@ -337,7 +344,7 @@ async function chromiumReference(record) {
         () => false,
       ),
     );
-    const pids = () => family(browser.process().pid);
+    const pids = () => family(browserServer.process().pid);
     const open = async (stored) => {
       const page = await browser.newPage({ viewport: { width: 720, height: 320 } });
       await page.addInitScript((entries) => {
@@ -375,6 +382,7 @@ async function chromiumReference(record) {
       ),
     );
     await shown.close();
+    // Along the top as over the Host's screen: across the tab, which peeks while the pointer is on it.
     const hidden = await open({ greetedOnce: true, onboardedV1: true, peekIdleSeconds: 1 });
     await sleep(3000);
     record("hidden, pointer still", "Chromium", await cpuOf(pids, () => sleep(seconds * 1000)));
@@ -385,7 +393,7 @@ async function chromiumReference(record) {
         for (let i = 0; i < seconds * 60; i++) {
           const phase = (i % 240) / 240;
           const along = phase < 0.5 ? phase * 2 : 2 - phase * 2;
-          await hidden.mouse.move(100 + 520 * along, 40 + (i % 20));
+          await hidden.mouse.move(100 + 520 * along, i % 60);
           await sleep(16);
         }
       }),
@@ -393,6 +401,7 @@ async function chromiumReference(record) {
     await hidden.close();
   } finally {
     await browser.close();
+    await browserServer.close();
     try {
       process.kill(-server.pid);
     } catch {
