@@ -1,14 +1,20 @@
 // The Host as users feel it, on a virtual desktop (Xvfb, openbox, a private session bus):
 // start-up to the island's first frame, the memory of the whole program with its three windows,
-// and its CPU over a stretch with the island in strip mode and with the pointer moving over it.
+// and its CPU in each state of the island on screen (peek pill, open room with the cat resting and
+// walking, hidden with the pointer still and moving), each beside the same built island page in
+// headed Chromium (software compositing) on the same display as the reference; then the memory
+// over an accelerated stretch of opening, closing and pointer motion.
 //
-//   node bench/host.bench.mjs [--runs 5] [--seconds 60]
+//   node bench/host.bench.mjs [--runs 5] [--seconds 60] [--cycles 40]
 //
 // Runs the test build of the Host (build/purrloft-probe: the program plus a door into its pages,
-// idle unless asked). Prints figures; never fails.
+// idle unless asked) and the web build in dist/ for Chromium. PURRLOFT_RENDERING=gpu|software
+// forces the web views' rendering. Prints figures; never fails.
+/* global fetch, document, localStorage, sessionStorage */
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
+import { chromium } from "@playwright/test";
 import { Desktop, Host, probe, root, sleep, waitFor } from "../tests/e2e/desktop.mjs";
 
 const option = (name, fallback) => {
@@ -17,6 +23,7 @@ const option = (name, fallback) => {
 };
 const runs = option("runs", 5);
 const seconds = option("seconds", 60);
+const cycles = option("cycles", 40);
 
 if (!process.env.PURRLOFT_BENCH_SESSION) {
   const inner = spawnSync(
@@ -81,6 +88,24 @@ function cpuTicks(pids) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mib = (kib) => (kib / 1024).toFixed(0);
 
+const held = { greetedOnce: true, onboardedV1: true, peekIdleSeconds: 3600, openIdleSeconds: 3600 };
+const percent = (used) => (used / seconds) * 100;
+/** CPU of the processes `pids()` names while `during` runs, in % of one core. */
+const cpuOf = async (pids, during) => {
+  const before = cpuTicks(pids());
+  await during();
+  return percent((cpuTicks(pids()) - before) / ticksPerSecond);
+};
+
+/** He follows the view from room to room every 4 s: away for 3 s, then walking in. */
+async function walkBetweenRooms(show) {
+  const rooms = ["kitchen", "living", "care", "bedroom"];
+  for (let i = 0; i < seconds / 4; i++) {
+    await show(rooms[i % rooms.length]);
+    await sleep(4000);
+  }
+}
+
 const desk = await Desktop.start();
 try {
   // Start-up: from starting the process to the island page's first frame, over fresh starts
@@ -103,6 +128,54 @@ try {
       `min ${Math.min(...startups).toFixed(0)} ms, max ${Math.max(...startups).toFixed(0)} ms`,
   );
 
+  // On screen, as on any later day: a cat who has been through the welcome, a normal start (the
+  // greeting folds into the peek pill), the pill and the open island held as long as measured.
+  const figures = new Map();
+  const note = (state, engine, value) => {
+    const row = figures.get(state) ?? {};
+    row[engine] = value;
+    figures.set(state, row);
+    console.log(`  ${engine}, ${state}: ${value.toFixed(1)} % of one core`);
+  };
+  {
+    mkdirSync(dirname(desk.storeFile), { recursive: true });
+    writeFileSync(desk.storeFile, JSON.stringify(held));
+    const shown = new Host(desk, probe);
+    await shown.ready("island");
+    const pids = () => family(shown.process.pid);
+    desk.x("xdotool", "mousemove", "100", "700");
+    await sleep(6000); // the greeting, then the pill
+    note("peek pill showing, pointer away", "Purrloft", await cpuOf(pids, () => sleep(seconds * 1000)));
+    desk.x("xdotool", "mousemove", "960", "16");
+    await sleep(1500);
+    desk.x("xdotool", "click", "1");
+    desk.x("xdotool", "mousemove", "960", "110");
+    await sleep(4000);
+    note(
+      "open island on the bedroom, pointer resting over it",
+      "Purrloft",
+      await cpuOf(pids, () => sleep(seconds * 1000)),
+    );
+    const members = pids();
+    const total = members.reduce((sum, pid) => sum + pssKiB(pid), 0);
+    console.log(
+      `memory (PSS), open on a room: ${mib(total)} MiB (${members.map((pid) => `${name(pid)} ${mib(pssKiB(pid))}`).join(", ")})`,
+    );
+    note(
+      "open island, the cat walking between rooms",
+      "Purrloft",
+      await cpuOf(pids, () =>
+        walkBetweenRooms((room) =>
+          shown.ask(
+            "island",
+            `document.querySelector(".room-btn[data-room=${room}]")?.click(); return true;`,
+          ),
+        ),
+      ),
+    );
+    shown.kill("SIGTERM");
+    await shown.exit(10000);
+  }
   // The rest runs as on any later day: a cat who has been through the welcome, started at login
   // (so the island begins hidden in its strip).
   mkdirSync(dirname(desk.storeFile), { recursive: true });
@@ -127,6 +200,7 @@ try {
     console.log(
       `  ${what}: ${used.toFixed(2)} s of CPU in ${seconds} s (${((used / seconds) * 100).toFixed(1)} % of one core)`,
     );
+    return percent(used);
   };
   const countCursors = () =>
     host.ask(
@@ -161,9 +235,17 @@ try {
   console.log("the whole program, the island page running as it does:");
   desk.x("xdotool", "mousemove", "100", "700");
   await waitFor("the island in its strip", () => desk.geometry(island).h === 24, 30000);
-  await cpu("island hidden in its strip, pointer still", () => sleep(seconds * 1000));
+  note(
+    "hidden, pointer still",
+    "Purrloft",
+    await cpu("island hidden in its strip, pointer still", () => sleep(seconds * 1000)),
+  );
   await countCursors();
-  await cpu("pointer moving over the top of the screen", () => movePointer(700, 1220, 0, 60));
+  note(
+    "hidden, pointer moving along the top",
+    "Purrloft",
+    await cpu("pointer moving over the top of the screen", () => movePointer(700, 1220, 0, 60)),
+  );
   await reportCursors();
 
   console.log("the shell alone, a quiet page of the application in the island's window:");
@@ -187,7 +269,144 @@ try {
 
   host.kill("SIGTERM");
   await host.exit(10000);
+
+  // An accelerated stretch of use: peek, open, look around the room, leave; it closes after 1 s
+  // and hides 1 s later. The memory after the first round and after the last.
+  writeFileSync(
+    desk.storeFile,
+    JSON.stringify({ greetedOnce: true, onboardedV1: true, peekIdleSeconds: 1, openIdleSeconds: 1 }),
+  );
+  const cycled = new Host(desk, probe, ["--autostart"]);
+  await cycled.ready("island");
+  const programPss = () => family(cycled.process.pid).reduce((sum, pid) => sum + pssKiB(pid), 0);
+  const rounds = [];
+  for (let round = 1; round <= cycles; round++) {
+    desk.x("xdotool", "mousemove", "960", "4");
+    await sleep(700);
+    desk.x("xdotool", "mousemove", "960", "16", "click", "1");
+    await sleep(700);
+    for (let x = 700; x <= 1220; x += 40) desk.x("xdotool", "mousemove", String(x), String(60 + (x % 80)));
+    desk.x("xdotool", "mousemove", "100", "700");
+    await sleep(3500);
+    if (round === 1 || round === cycles) rounds.push(programPss());
+  }
+  console.log(
+    `memory (PSS) over ${cycles} rounds of opening, closing and pointer motion: ${mib(rounds[0])} MiB after the first, ` +
+      `${mib(rounds.at(-1))} MiB after the last (${((rounds.at(-1) - rounds[0]) / 1024).toFixed(1)} MiB more)`,
+  );
+  cycled.kill("SIGTERM");
+  await cycled.exit(10000);
+
+  try {
+    await chromiumReference(note);
+  } catch (error) {
+    console.log(`the Chromium reference failed: ${error}`);
+  }
+  console.log("\nCPU, % of one core, the whole program against the same page in headed Chromium:");
+  console.log("| State | Purrloft (WebKitGTK) | Chromium | ratio |");
+  console.log("|---|---|---|---|");
+  for (const [state, row] of figures) {
+    const ratio = row.Purrloft !== undefined && row.Chromium ? (row.Purrloft / row.Chromium).toFixed(2) : "–";
+    const cell = (v) => (v === undefined ? "–" : v.toFixed(1));
+    console.log(`| ${state} | ${cell(row.Purrloft)} | ${cell(row.Chromium)} | ${ratio} |`);
+  }
 } finally {
   desk.stop();
+}
+
+/**
+ * The reference: the same built island page in headed Chromium on the same display, with software
+ * compositing, in a 720 × 320 window like the island's panel, the pointer driven by the browser.
+ */
+async function chromiumReference(record) {
+  const port = Number(process.env.PAGES_PORT ?? 47311) + 5;
+  const server = spawn(
+    "npx",
+    ["vite", "preview", "--host", "127.0.0.1", "--port", String(port), "--strictPort"],
+    {
+      cwd: root,
+      stdio: "ignore",
+      detached: true,
+    },
+  );
+  // A browser server, for the process whose family is measured.
+  const browserServer = await chromium.launchServer({
+    executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
+    headless: false,
+    args: ["--disable-gpu"],
+    env: desk.env,
+  });
+  const browser = await chromium.connect(browserServer.wsEndpoint());
+  try {
+    await waitFor("the page server", () =>
+      fetch(`http://127.0.0.1:${port}/index.html`).then(
+        (r) => r.ok,
+        () => false,
+      ),
+    );
+    const pids = () => family(browserServer.process().pid);
+    const open = async (stored) => {
+      const page = await browser.newPage({ viewport: { width: 720, height: 320 } });
+      await page.addInitScript((entries) => {
+        if (!sessionStorage.getItem("seeded")) {
+          localStorage.clear();
+          localStorage.setItem("zibbo.store.v1", JSON.stringify(entries));
+          sessionStorage.setItem("seeded", "1");
+        }
+      }, stored);
+      await page.goto(`http://127.0.0.1:${port}/index.html`);
+      await page.mouse.move(360, 300);
+      await sleep(6000);
+      return page;
+    };
+    const shown = await open(held);
+    record("peek pill showing, pointer away", "Chromium", await cpuOf(pids, () => sleep(seconds * 1000)));
+    await shown.mouse.move(360, 16);
+    await sleep(1500);
+    await shown.mouse.down();
+    await shown.mouse.up();
+    await shown.mouse.move(360, 110);
+    await sleep(4000);
+    record(
+      "open island on the bedroom, pointer resting over it",
+      "Chromium",
+      await cpuOf(pids, () => sleep(seconds * 1000)),
+    );
+    record(
+      "open island, the cat walking between rooms",
+      "Chromium",
+      await cpuOf(pids, () =>
+        walkBetweenRooms((room) =>
+          shown.evaluate((r) => document.querySelector(`.room-btn[data-room=${r}]`)?.click(), room),
+        ),
+      ),
+    );
+    await shown.close();
+    // Along the top as over the Host's screen: across the tab, which peeks while the pointer is on it.
+    const hidden = await open({ greetedOnce: true, onboardedV1: true, peekIdleSeconds: 1 });
+    await sleep(3000);
+    record("hidden, pointer still", "Chromium", await cpuOf(pids, () => sleep(seconds * 1000)));
+    record(
+      "hidden, pointer moving along the top",
+      "Chromium",
+      await cpuOf(pids, async () => {
+        for (let i = 0; i < seconds * 60; i++) {
+          const phase = (i % 240) / 240;
+          const along = phase < 0.5 ? phase * 2 : 2 - phase * 2;
+          await hidden.mouse.move(100 + 520 * along, i % 60);
+          await sleep(16);
+        }
+      }),
+    );
+    await hidden.close();
+  } finally {
+    await browser.close();
+    await browserServer.close();
+    try {
+      process.kill(-server.pid);
+    } catch {
+      // already gone
+    }
+  }
 }
 console.log(`(measured with ${root}/build/purrloft-probe)`);

@@ -18,10 +18,12 @@ async function islandBox(page: Page) {
 /** Counts tomato-red and near-white pixels of the scene in the peek pill's right-hand quarter. */
 function markPixels(page: Page): Promise<{ red: number; white: number }> {
   return page.evaluate(() => {
+    // The canvas covers the island alone, from its own left edge.
     const canvas = document.getElementById("scene") as HTMLCanvasElement;
-    const ratio = canvas.width / window.innerWidth;
+    const box = canvas.getBoundingClientRect();
+    const ratio = canvas.width / box.width;
     const ctx = canvas.getContext("2d");
-    const [x0, x1] = [window.innerWidth / 2 + 86, window.innerWidth / 2 + 172];
+    const [x0, x1] = [window.innerWidth / 2 + 86 - box.left, window.innerWidth / 2 + 172 - box.left];
     const data = ctx?.getImageData(x0 * ratio, 0, (x1 - x0) * ratio, 32 * ratio).data ?? [];
     let red = 0;
     let white = 0;

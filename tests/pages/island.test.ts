@@ -55,10 +55,13 @@ async function wait(page: Page, ms: number): Promise<void> {
 function sceneAlpha(page: Page, x: number, y: number): Promise<number> {
   return page.evaluate(
     ([px, py]) => {
+      // The canvas covers the island alone, from its own left edge.
       const canvas = document.getElementById("scene") as HTMLCanvasElement;
-      const ratio = canvas.width / window.innerWidth;
+      const box = canvas.getBoundingClientRect();
+      const ratio = canvas.width / box.width;
       const ctx = canvas.getContext("2d");
-      return ctx?.getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data[3] ?? -1;
+      const [cx, cy] = [Math.round((px - box.left) * ratio), Math.round((py - box.top) * ratio)];
+      return ctx?.getImageData(cx, cy, 1, 1).data[3] ?? -1;
     },
     [x, y] as const,
   );

@@ -45,12 +45,19 @@ function pet(now: Date, fields: Record<string, unknown>) {
 function sceneColour(page: Page, x: number, y: number): Promise<string> {
   return page.evaluate(
     ([px, py]) => {
+      // The canvas covers the island alone, from its own left edge.
       const canvas = document.getElementById("scene") as HTMLCanvasElement;
       const island = document.getElementById("island")?.getBoundingClientRect();
-      const ratio = canvas.width / window.innerWidth;
+      const box = canvas.getBoundingClientRect();
+      const ratio = canvas.width / box.width;
       const d = canvas
         .getContext("2d")
-        ?.getImageData(Math.round(((island?.x ?? 0) + px) * ratio), Math.round(py * ratio), 1, 1).data;
+        ?.getImageData(
+          Math.round(((island?.x ?? 0) + px - box.left) * ratio),
+          Math.round(py * ratio),
+          1,
+          1,
+        ).data;
       const hex = (v: number | undefined) => (v ?? 0).toString(16).padStart(2, "0");
       return `#${hex(d?.[0])}${hex(d?.[1])}${hex(d?.[2])}`.toUpperCase();
     },
@@ -330,8 +337,9 @@ test.describe("the house dressed for the holidays", () => {
       // The wreath's box on the stage: centred at 0.66 of the width and 54 down, 18 round.
       const box = await page.evaluate(() => {
         const canvas = document.getElementById("scene") as HTMLCanvasElement;
-        const left = document.getElementById("island")?.getBoundingClientRect().x ?? 0;
-        const ratio = canvas.width / window.innerWidth;
+        const box = canvas.getBoundingClientRect();
+        const left = (document.getElementById("island")?.getBoundingClientRect().x ?? 0) - box.left;
+        const ratio = canvas.width / box.width;
         const [x, y, r] = [left + 0.66 * 640, 54, 18];
         return {
           x0: Math.round((x - r) * ratio),

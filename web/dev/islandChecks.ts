@@ -45,12 +45,19 @@ async function run(): Promise<CheckReport> {
   });
   const ctx = dom.scene.getContext("2d");
   if (!ctx) throw new Error("no 2D canvas");
-  const ratio = dom.scene.width / window.innerWidth;
   let t = performance.now();
   const settle = () => {
+    // Never behind the page clock, which starts the shrinking curves: on a slow machine 150
+    // frames take longer than the 2.5 s they stand for.
+    t = Math.max(t, performance.now());
     for (let i = 0; i < 150; i++) island.tick((t += 1000 / 60));
   };
-  const at = (x: number, y: number): Rgba => pixelAt(ctx, x * ratio, y * ratio);
+  // The canvas covers the island alone, from its own left edge.
+  const at = (x: number, y: number): Rgba => {
+    const box = dom.scene.getBoundingClientRect();
+    const ratio = dom.scene.width / box.width;
+    return pixelAt(ctx, (x - box.left) * ratio, (y - box.top) * ratio);
+  };
   const results: CheckResult[] = [];
   const check = (name: string, problem: string | null) =>
     results.push(problem === null ? { name, ok: true } : { name, ok: false, detail: problem });

@@ -342,4 +342,64 @@ describe("render loop", () => {
     w.frames.run(2000);
     expect(w.frames.pending).not.toBeNull();
   });
+
+  /** Frames drawn over `ms` of frames, with the view answering `still` seconds until it changes. */
+  const drawsWith = (still: number | undefined) => {
+    const w = islandWorld();
+    let draws = 0;
+    w.island.drawFrame = () => {
+      draws++;
+      return still;
+    };
+    w.island.fsm.reveal();
+    w.island.onCursor(AWAY.x, AWAY.y);
+    w.frames.run(3000); // the pill has grown and rests
+    return {
+      w,
+      over: (ms: number) => {
+        const before = draws;
+        w.frames.run(ms);
+        return draws - before;
+      },
+    };
+  };
+
+  it.each([
+    ["a view that does not say is drawn on every frame", undefined, 59, 61],
+    ["a view moving now is drawn on every frame", 0, 59, 61],
+    ["a view that changes in 0.25 s is drawn four times a second", 0.25, 3, 5],
+    ["a view that changes only from outside is not drawn again", Infinity, 0, 0],
+  ])("%s", (_, still, least, most) => {
+    const { over } = drawsWith(still);
+    const draws = over(1000);
+    expect(draws).toBeGreaterThanOrEqual(least);
+    expect(draws).toBeLessThanOrEqual(most);
+  });
+
+  it("a change from outside draws at the next frame, cutting short the wait", () => {
+    const { w, over } = drawsWith(Infinity);
+    w.island.onCursor(TOP.x, TOP.y);
+    expect(over(17)).toBe(1);
+    // The pointer resting, nothing more to draw.
+    expect(over(1000)).toBe(0);
+    w.island.ensureRunning();
+    expect(over(17)).toBe(1);
+  });
+
+  it("the geometry moving is drawn on every frame whatever the view says", () => {
+    const { w, over } = drawsWith(Infinity);
+    w.island.open();
+    expect(over(250)).toBeGreaterThanOrEqual(14);
+  });
+
+  it("the countdown bar is drawn on every frame while it shrinks, and not before it shows", () => {
+    const { w, over } = drawsWith(Infinity);
+    w.island.open();
+    w.island.onCursor(TOP.x, TOP.y);
+    w.frames.run(3000);
+    w.island.onCursor(AWAY.x, AWAY.y);
+    // The bar shows the last 3 s of the 5 s.
+    expect(over(1950)).toBeLessThanOrEqual(2);
+    expect(over(1000)).toBeGreaterThanOrEqual(58);
+  });
 });

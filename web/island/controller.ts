@@ -34,6 +34,8 @@ import { IslandStateMachine, type IslandState } from "./stateMachine";
 /** The window shrinks to the strip only once the island has had this long to animate down. */
 export const STRIP_DELAY_MS = 420;
 const MAX_FRAME_STEP = 0.05;
+/** A wait shorter than about one display frame is no wait: the next animation frame draws. */
+const ONE_FRAME_S = 1 / 50;
 const COUNTDOWN_WIDTH = 160;
 const OFF_PAGE: Point = { x: -10000, y: -10000 };
 
@@ -87,8 +89,13 @@ export class IslandController {
   frame: unknown = null;
   lastFrame = 0;
   isOut: () => boolean = () => false;
-  /** Paints the frame (the page's frame drawing); `now` in milliseconds. */
-  drawFrame: ((now: number) => void) | null = null;
+  /**
+   * Paints the frame (the page's frame drawing); `now` in milliseconds. It may answer the seconds
+   * until its picture next changes by itself (0: on every frame, Infinity: only on a change).
+   */
+  drawFrame: ((now: number) => number | undefined) | null = null;
+  /** The pending timer of a frame the loop waits for, while nothing on screen moves. */
+  wake: unknown = null;
   readonly hitRects: HitRects;
   private countdownText = "";
 
@@ -174,6 +181,8 @@ export class IslandController {
     }
     this.wasInIsland = inside;
     this.followPointer(inside);
+    // The faces follow the pointer; the hidden tab has none.
+    if (this.mode !== "hidden") this.ensureRunning();
   }
 
   /** The island element's mouseenter: the Host does not poll in the strip, so hover comes here. */
@@ -211,7 +220,10 @@ export class IslandController {
     if (Math.abs(this.height.target - target) > 0.5) this.height.springTo(target);
   }
 
+  /** Draws at the next animation frame, cutting short a wait for a later one. */
   ensureRunning(): void {
+    if (this.wake !== null) this.deps.timers.clearTimeout(this.wake);
+    this.wake = null;
     if (this.frame !== null) return;
     this.lastFrame = this.deps.frames.now();
     this.frame = this.deps.frames.request((t) => this.tick(t));
@@ -224,11 +236,27 @@ export class IslandController {
     this.lastFrame = timestamp;
     for (const value of [this.width, this.height, this.radius]) value.step(dt, timestamp);
     this.applyGeometry();
-    this.drawFrame?.(timestamp);
+    const still = this.drawFrame?.(timestamp) ?? 0;
     if (this.mode === "expanded" && this.view === "room") this.deps.views.roomUI.sync();
     this.updateCountdown();
     const moving = this.width.animating || this.height.animating || this.radius.animating;
-    if (this.mode !== "hidden" || moving) this.frame = this.deps.frames.request((t) => this.tick(t));
+    if (this.mode === "hidden" && !moving) return;
+    // Only as often as the picture changes: every frame while anything moves, else when it next will.
+    const wait = moving ? 0 : Math.min(still, this.countdownStill());
+    if (wait < ONE_FRAME_S) {
+      this.frame = this.deps.frames.request((t) => this.tick(t));
+    } else if (Number.isFinite(wait)) {
+      this.wake = this.deps.timers.setTimeout(() => {
+        this.wake = null;
+        this.ensureRunning();
+      }, wait * 1000);
+    }
+  }
+
+  /** Seconds until the countdown bar next changes: 0 while it shrinks. */
+  private countdownStill(): number {
+    const left = this.countdownLeft();
+    return left ? Math.max(0, left.remaining - left.window) : Infinity;
   }
 
   private transitioned(from: IslandState, to: IslandState): void {
@@ -318,18 +346,19 @@ export class IslandController {
     this.hitRects.set("island", { x: box.x, y: 0, w: box.w, h: box.h });
   }
 
+  /** The open room's seconds left before it closes, and the stretch over which the bar shows them. */
+  private countdownLeft(): { remaining: number; window: number } | null {
+    if (this.mode !== "expanded" || this.view !== "room") return null;
+    if (this.leftAt === null || !this.fsm.homeCollapseScheduled) return null;
+    const idle = this.deps.prefs.openIdle;
+    return { remaining: idle - (this.nowSeconds - this.leftAt), window: Math.min(10, 0.6 * idle) };
+  }
+
   private updateCountdown(): void {
+    const left = this.countdownLeft();
     let width = 0;
-    if (
-      this.mode === "expanded" &&
-      this.view === "room" &&
-      this.leftAt !== null &&
-      this.fsm.homeCollapseScheduled
-    ) {
-      const idle = this.deps.prefs.openIdle;
-      const window = Math.min(10, 0.6 * idle);
-      const remaining = idle - (this.nowSeconds - this.leftAt);
-      if (remaining < window) width = Math.max(0, (remaining / window) * COUNTDOWN_WIDTH);
+    if (left && left.remaining < left.window) {
+      width = Math.max(0, (left.remaining / left.window) * COUNTDOWN_WIDTH);
     }
     const text = `${width.toFixed(1)}px`;
     if (text === this.countdownText) return;

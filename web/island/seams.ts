@@ -14,11 +14,20 @@ export interface Point {
   y: number;
 }
 
+/**
+ * A view may tell the island's frame loop how soon its picture changes by itself: seconds from
+ * `now` (page-clock seconds), 0 while it moves, Infinity when only a change from outside (pointer, state) alters it.
+ * A view without `nextChange` is drawn on every animation frame.
+ */
+export interface Paced {
+  nextChange?(now: number): number;
+}
+
 /** The cat as the island page has him. */
 export type IslandLife = Life;
 
 /** The three-second film of the "coucou" state. Times are page-clock seconds. */
-export interface GreetingFilm {
+export interface GreetingFilm extends Paced {
   text: string;
   onComplete?: () => void;
   onStep?: () => void;
@@ -36,7 +45,7 @@ export interface RoomHit {
 }
 
 /** The room on view in the open island, on a 640 px stage. */
-export interface RoomScene {
+export interface RoomScene extends Paced {
   readonly kind: Room;
   onWardrobe?: () => void;
   onPet?: (result: string) => void;
@@ -58,7 +67,7 @@ export interface RoomInterface {
 }
 
 /** The first-run flow of the "onboarding" state; its element stops every press from reaching the island. */
-export interface OnboardingFlow {
+export interface OnboardingFlow extends Paced {
   readonly el: HTMLElement;
   onFinish?: () => void;
   /** The flow changed what it shows (its intro film ended): the island refreshes its view. */
@@ -78,7 +87,7 @@ export interface OnboardingFlow {
 }
 
 /** The peek pill's picture, over the whole island width. */
-export interface CompactView {
+export interface CompactView extends Paced {
   drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void;
 }
 

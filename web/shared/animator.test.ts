@@ -146,3 +146,27 @@ describe("FaceAnimator", () => {
     expect(paused.frame("content", 10).sway).toBe(steady.update(null, 0.05));
   });
 });
+
+describe("how long a face stays still", () => {
+  it("is 0 during a blink and the time to the next one between blinks", () => {
+    // With this random source: the first blink 1.8 s after the first frame, single, the next 3.8 s on.
+    const face = new FaceAnimator(() => 0.5);
+    face.frame("content", 10);
+    expect(face.stillFor(10)).toBeCloseTo(1.8, 9);
+    face.frame("content", 11.8);
+    expect(face.stillFor(11.85)).toBe(0);
+    face.frame("content", 12.1);
+    expect(face.stillFor(12.1)).toBeCloseTo(15.6 - 12.1, 9);
+  });
+
+  it("is 0 while an expression blends or an accessory sways", () => {
+    const face = new FaceAnimator(() => 0.99);
+    face.frame("content", 0);
+    face.frame("happy", 5);
+    expect(face.stillFor(5.1)).toBe(0);
+    const swaying = new FaceAnimator(() => 0.99);
+    swaying.frame("content", 0);
+    swaying.kick(1);
+    expect(swaying.stillFor(0.01)).toBe(0);
+  });
+});

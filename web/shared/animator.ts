@@ -33,6 +33,14 @@ export class Blinker {
     return blinkShape(e);
   }
 
+  /** Seconds until the eyelids next move at t: 0 during a blink. */
+  stillFor(t: number): number {
+    if (this.next === null) return 0;
+    const length = Blinker.close + Blinker.open + (this.double ? Blinker.gap : 0);
+    if (t - this.current < length) return 0;
+    return Math.max(0, this.next - t);
+  }
+
   /** A forced blink is never followed by a natural one within 1.2 s. */
   force(t: number): void {
     this.current = t;
@@ -132,6 +140,14 @@ export class FaceAnimator {
       blink: this.blinker.value(t),
       sway: this.sway.update(x, dt),
     };
+  }
+
+  /** Seconds until this face next moves by itself at t: 0 while it blinks, blends or sways. */
+  stillFor(t: number): number {
+    const blending = t - this.blend.changedAt < ExpressionBlend.duration;
+    // A hundredth of a radian is too little to see on an accessory.
+    const swaying = Math.abs(this.sway.velocity) > 0.02 || Math.abs(this.sway.value) > 0.01;
+    return blending || swaying ? 0 : this.blinker.stillFor(t);
   }
 
   blink(t: number): void {

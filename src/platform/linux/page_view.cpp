@@ -1,10 +1,18 @@
 #include "platform/linux/page_view.h"
 
+#include "app/rendering.h"
+
 namespace purrloft {
 
 namespace {
 
 constexpr const char* kBlank = "about:blank";
+
+// Decided once for the process: every view draws the same way.
+Rendering processRendering() {
+    static const Rendering chosen = chooseRendering(renderingFacts());
+    return chosen;
+}
 
 }  // namespace
 
@@ -48,6 +56,10 @@ PageView::PageView(std::string label, PageHost& host, WebKitWebContext* context,
     glib::Ref<WebKitSettings> settings(webkit_settings_new_with_settings(
         "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
         "enable-page-cache", FALSE, "enable-back-forward-navigation-gestures", FALSE, nullptr));
+    if (processRendering() == Rendering::Software) {
+        webkit_settings_set_hardware_acceleration_policy(settings.get(),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     // Sounds play without a user gesture.
     glib::Ref<WebKitWebsitePolicies> policies(
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));

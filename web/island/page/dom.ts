@@ -2,6 +2,7 @@
 // that takes the pointer.
 import type { IslandRect } from "../../shared/bridge";
 import type { IslandSurface } from "../controller";
+import type { SceneBox } from "./frame";
 
 export interface IslandDom {
   scene: HTMLCanvasElement;
@@ -67,13 +68,15 @@ export function finishIslandDom(dom: IslandDom, overlays: HTMLElement[]): void {
   dom.island.append(...overlays, dom.countdown);
 }
 
-/** The canvas's backing store follows the window's size at the device's pixel ratio. */
-export function sizeScene(scene: HTMLCanvasElement, view: Window = window): void {
-  const ratio = view.devicePixelRatio || 1;
-  const width = Math.round(view.innerWidth * ratio);
-  const height = Math.round(view.innerHeight * ratio);
+/** The canvas covers the scene's box at the device's pixel ratio; an unchanged box keeps its backing store. */
+export function placeScene(scene: HTMLCanvasElement, box: SceneBox, ratio: number): void {
+  const width = Math.round(box.w * ratio);
+  const height = Math.round(box.h * ratio);
   if (scene.width !== width) scene.width = width;
   if (scene.height !== height) scene.height = height;
-  scene.style.width = `${view.innerWidth}px`;
-  scene.style.height = `${view.innerHeight}px`;
+  const style = scene.style;
+  const css = { left: `${box.x}px`, width: `${box.w}px`, height: `${box.h}px` };
+  if (style.left !== css.left) style.left = css.left;
+  if (style.width !== css.width) style.width = css.width;
+  if (style.height !== css.height) style.height = css.height;
 }

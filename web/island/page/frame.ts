@@ -1,40 +1,88 @@
-// One frame of the island: the black island and, inside its clip, the view it shows.
+// One frame of the island: the black island and, inside its clip, the view it shows, on a scene
+// canvas that covers the island alone.
 import type { Coat } from "../../shared/coat";
 import type { Outfit } from "../../shared/painter";
 import type { IslandController } from "../controller";
 import { STAGE_WIDTH } from "../geometry";
-import type { CompactView, GreetingFilm, OnboardingFlow, RoomScene } from "../seams";
-
-/** Only the top of the window ever holds the island; the rest is the desktop cat's. */
-const SCENE_TOP = 340;
+import type { CompactView, GreetingFilm, OnboardingFlow, Paced, RoomScene } from "../seams";
 
 export interface FrameViews {
-  greeting: Pick<GreetingFilm, "draw" | "headPoint">;
-  room: Pick<RoomScene, "draw">;
-  onboarding: Pick<OnboardingFlow, "draw">;
+  greeting: Pick<GreetingFilm, "draw" | "headPoint" | "nextChange">;
+  room: Pick<RoomScene, "draw" | "nextChange">;
+  onboarding: Pick<OnboardingFlow, "draw" | "nextChange">;
   compact: CompactView;
 }
 
+/** The part of the window the scene canvas covers, in CSS pixels from its top left. */
+export interface SceneBox {
+  x: number;
+  w: number;
+  h: number;
+}
+
+type Island = Pick<
+  IslandController,
+  "islandRect" | "width" | "height" | "radius" | "mode" | "view" | "mouse" | "lookAt"
+>;
+
 export interface FrameDeps {
   ctx: CanvasRenderingContext2D;
-  island: Pick<IslandController, "islandRect" | "radius" | "mode" | "view" | "mouse" | "lookAt">;
+  island: Island;
   views: FrameViews;
   coat(): Coat;
   outfit(): Outfit;
   pixelRatio(): number;
-  windowSize(): { width: number; height: number };
+  /** Gives the scene canvas its box; the page's canvas keeps its backing store when it is unchanged. */
+  placeScene(box: SceneBox, ratio: number): void;
 }
 
-/** Draws the island at `now`, page-clock milliseconds. */
-export function drawIslandFrame(d: FrameDeps, now: number): void {
+/** Room around a moving island, so that a spring's overshoot does not resize the canvas. */
+const MOVING_SLACK = 32;
+
+/**
+ * The scene's box: centred like the island and just large enough for it. While the island moves
+ * the box also holds where it is heading (and some slack), and grows but never shrinks, so the
+ * canvas is resized a few times per transition rather than on every frame.
+ */
+export function sceneBox(windowWidth: number, island: Island, current: SceneBox | null): SceneBox {
+  const moving = island.width.animating || island.height.animating;
+  const rect = island.islandRect();
+  let w = rect.w;
+  let h = rect.h;
+  if (moving) {
+    w = Math.max(w, island.width.target) + MOVING_SLACK;
+    h = Math.max(h, island.height.target) + MOVING_SLACK;
+    if (current) {
+      w = Math.max(w, current.w);
+      h = Math.max(h, current.h);
+    }
+  }
+  const x = Math.max(0, Math.floor((windowWidth - Math.ceil(w)) / 2));
+  return { x, w: Math.max(1, windowWidth - 2 * x), h: Math.max(1, Math.ceil(h)) };
+}
+
+/** The view on show, for how soon it changes by itself; the hidden tab never does. */
+function viewOf(island: Island, views: FrameViews): Paced {
+  if (island.mode === "compact") return views.compact;
+  if (island.mode !== "expanded") return { nextChange: () => Infinity };
+  if (island.view === "greeting") return views.greeting;
+  return island.view === "onboarding" ? views.onboarding : views.room;
+}
+
+/**
+ * Draws the island at `now`, page-clock milliseconds, into `box`; answers the seconds until the
+ * picture next changes by itself (0 when the view does not say).
+ */
+export function drawIslandFrame(d: FrameDeps, box: SceneBox, now: number): number {
   const { ctx, island, views } = d;
   const seconds = now / 1000;
   const ratio = d.pixelRatio();
-  const size = d.windowSize();
-  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-  ctx.clearRect(0, 0, size.width, Math.min(size.height, SCENE_TOP));
+  d.placeScene(box, ratio);
+  // Page coordinates throughout: the canvas's own origin is the box's.
+  ctx.setTransform(ratio, 0, 0, ratio, -box.x * ratio, 0);
+  ctx.clearRect(box.x, 0, box.w, box.h);
   const rect = island.islandRect();
-  if (rect.h < 1) return;
+  if (rect.h < 1) return Infinity;
   const r = Math.min(island.radius.value, rect.h / 2);
   ctx.save();
   ctx.beginPath();
@@ -62,4 +110,6 @@ export function drawIslandFrame(d: FrameDeps, now: number): void {
     }
   }
   ctx.restore();
+  // A view that does not say is drawn on every frame.
+  return viewOf(island, views).nextChange?.(seconds) ?? 0;
 }

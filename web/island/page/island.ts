@@ -15,8 +15,8 @@ import { RoomUI } from "../ui/roomUI";
 import { CompactStandIn } from "../views/compact";
 import { GreetingStandIn } from "../views/greeting";
 import { OnboardingStandIn } from "../views/onboarding";
-import { buildIslandDom, finishIslandDom, sizeScene } from "./dom";
-import { drawIslandFrame } from "./frame";
+import { buildIslandDom, finishIslandDom, placeScene } from "./dom";
+import { drawIslandFrame, sceneBox, type SceneBox } from "./frame";
 import { stagePitch } from "./lifeSounds";
 
 export interface IslandDeps {
@@ -105,9 +105,13 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
       coat,
       outfit,
       pixelRatio: () => window.devicePixelRatio || 1,
-      windowSize: () => ({ width: window.innerWidth, height: window.innerHeight }),
+      placeScene: (box: SceneBox, ratio: number) => placeScene(dom.scene, box, ratio),
     };
-    island.drawFrame = (now) => drawIslandFrame(frame, now);
+    let box: SceneBox | null = null;
+    island.drawFrame = (now) => {
+      box = sceneBox(window.innerWidth, island, box);
+      return drawIslandFrame(frame, box, now);
+    };
   }
 
   onboarding.onFinish = () => fsm.finishOnboarding();
@@ -136,11 +140,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
   dom.island.addEventListener("mousedown", (event) =>
     island.onIslandPress(event.button, event.clientX, event.clientY),
   );
-  sizeScene(dom.scene);
-  window.addEventListener("resize", () => {
-    sizeScene(dom.scene);
-    island.ensureRunning();
-  });
+  window.addEventListener("resize", () => island.ensureRunning());
 
   return { island, dom, views: { greeting, room, roomUI, onboarding, compact } };
 }

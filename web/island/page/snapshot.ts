@@ -29,7 +29,8 @@ export function roomSnapshot(d: SnapshotDeps): HTMLCanvasElement | null {
   const rect = island.islandRect();
   const crop = snapshotCrop(d.place());
   const ratio = d.pixelRatio();
-  const left = rect.x + (rect.w - STAGE_WIDTH) / 2 + crop.x;
+  // The scene canvas covers the island alone, from its own left edge.
+  const left = rect.x + (rect.w - STAGE_WIDTH) / 2 + crop.x - d.scene.offsetLeft;
   const out = document.createElement("canvas");
   out.width = Math.round(crop.w * ENLARGE);
   out.height = Math.round(crop.h * ENLARGE);

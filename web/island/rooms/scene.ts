@@ -15,6 +15,7 @@ import { drawBedroom, drawCareRoom, drawGardenFurniture, drawKitchen, drawLiving
 import { FLOOR_BAND, FURNITURE, HitList, roomInfo, type HitRegion } from "./layout";
 import { errandView, type RoomLife } from "./lifeView";
 import { drawNightOverlay } from "./night";
+import { roomStillFor } from "./pace";
 import type { RoomCloset, RoomDecor, RoomFrame, RoomWallet } from "./roomFrame";
 
 export interface RoomSceneDeps {
@@ -111,6 +112,25 @@ export class RoomScene implements RoomSceneShape {
         this.onPet?.(life.petClicked());
         return;
     }
+  }
+
+  /** Seconds until the room next changes by itself: a resting cat is drawn at a calm rate. */
+  nextChange(): number {
+    const { life } = this.deps;
+    const s = life.state;
+    const springing =
+      Math.abs(this.windowVel) > 0.01 ||
+      Math.abs(this.needleVel) > 0.05 ||
+      Math.abs(this.lightsOutLevel - (this.lightsOut ? 1 : 0)) > 0.01;
+    return roomStillFor({
+      pose: s.pose,
+      busy: s.isZooming || s.isStepping || life.reactions.length > 0,
+      beatAge: this.clock() - s.beatStarted,
+      look: this.deps.look(),
+      media: this.deps.media(),
+      springing,
+      faceStill: this.motion.stillFor(this.pageClock()),
+    });
   }
 
   draw(ctx: CanvasRenderingContext2D, width: number, height: number, islandHeight: number): void {

@@ -22,10 +22,23 @@ export interface CompactDeps {
   clock(): number;
 }
 
+/** The marks bob gently: this often is smooth for them. */
+const MARK_FRAME_S = 1 / 20;
+/** His face and needs change with Life: the pill looks again at least this often. */
+const LOOK_AGAIN_S = 0.25;
+
 export class CompactStandIn implements CompactView {
   private readonly live = new FaceAnimator();
 
   constructor(private readonly deps: CompactDeps) {}
+
+  /** The head stays still between blinks; the marks bob. */
+  nextChange(now: number): number {
+    const { life, focus } = this.deps;
+    const face = this.deps.isOut() ? Infinity : this.live.stillFor(now);
+    const mark = focus.isRunning || life.need !== null ? MARK_FRAME_S : Infinity;
+    return Math.min(face, mark, LOOK_AGAIN_S);
+  }
 
   drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void {
     const { life } = this.deps;
