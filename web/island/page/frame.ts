@@ -9,7 +9,7 @@ import type { CompactView, GreetingFilm, OnboardingFlow, RoomScene } from "../se
 const SCENE_TOP = 340;
 
 export interface FrameViews {
-  greeting: Pick<GreetingFilm, "draw" | "headPoint">;
+  greeting: Pick<GreetingFilm, "draw" | "headPoint" | "isFading">;
   room: Pick<RoomScene, "draw">;
   onboarding: Pick<OnboardingFlow, "draw">;
   compact: CompactView;
@@ -43,23 +43,35 @@ export function drawIslandFrame(d: FrameDeps, now: number): void {
   ctx.fill();
   ctx.clip();
   ctx.translate(rect.x, rect.y);
+  // A narrower island shows the middle of the stage.
+  const offset = (rect.w - STAGE_WIDTH) / 2;
   if (island.mode === "compact") {
     views.compact.drawCompact(ctx, seconds, rect.w, rect.h);
-  } else if (island.mode === "expanded") {
-    // A narrower island shows the middle of the stage.
-    const offset = (rect.w - STAGE_WIDTH) / 2;
+  } else if (island.mode === "expanded" && island.view !== "greeting") {
+    ctx.save();
     ctx.translate(offset, 0);
-    if (island.view === "greeting") {
-      const head = views.greeting.headPoint(seconds);
-      const look = island.lookAt(rect.x + offset + head.x, rect.y + head.y);
-      views.greeting.draw(ctx, seconds, d.coat(), look, d.outfit());
-    } else if (island.view === "onboarding") {
+    if (island.view === "onboarding") {
       const px = island.mouse.x - rect.x - offset;
       const py = island.mouse.y - rect.y;
       views.onboarding.draw(ctx, STAGE_WIDTH, rect.h, px, py);
     } else {
       views.room.draw(ctx, STAGE_WIDTH, rect.h, rect.h);
     }
+    ctx.restore();
+  }
+  // The film plays in the open island; one left early fades out over whatever shows next.
+  const film = island.view === "greeting" ? island.mode === "expanded" : views.greeting.isFading(seconds);
+  if (film) {
+    ctx.translate(offset, 0);
+    drawGreeting(d, rect.x + offset, rect.y, seconds);
   }
   ctx.restore();
+}
+
+/** The film on the stage whose top-left corner is at (left, top) of the page. */
+function drawGreeting(d: FrameDeps, left: number, top: number, seconds: number): void {
+  const { greeting } = d.views;
+  const head = greeting.headPoint(seconds);
+  const look = d.island.lookAt(left + head.x, top + head.y);
+  greeting.draw(d.ctx, seconds, d.coat(), look, d.outfit());
 }
