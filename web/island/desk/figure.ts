@@ -195,7 +195,12 @@ export function drawDeskCat(
   const paint = (target: CanvasRenderingContext2D) => paintFigure(target, cat, life, t, dress, s);
   if (life.isDead) {
     const r = 60 * s;
-    drawFiltered(ctx, deadFilter, { x: feet.x - r, y: feet.y + cat.peekOffset - r, w: 2 * r, h: r + 10 * s }, paint);
+    drawFiltered(
+      ctx,
+      deadFilter,
+      { x: feet.x - r, y: feet.y + cat.peekOffset - r, w: 2 * r, h: r + 10 * s },
+      paint,
+    );
   } else {
     paint(ctx);
   }
@@ -211,7 +216,11 @@ function paintFigure(
 ): void {
   const kinds = kindsOf(cat);
   const { pose } = cat;
-  const outfit = dressForConditions(dress.outfit, { asleep: pose === "sleep", music: dress.music, rain: false });
+  const outfit = dressForConditions(dress.outfit, {
+    asleep: pose === "sleep",
+    music: dress.music,
+    rain: false,
+  });
   const rise = kinds.bellyUp ? 3 : kinds.lying ? 10 : 15;
   const mirrored = cat.turn < 0;
 

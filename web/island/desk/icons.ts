@@ -19,7 +19,13 @@ export function heartPath(ctx: Ctx, x: number, y: number, size: number): void {
   ctx.closePath();
 }
 
-export function heartShape(ctx: Ctx, x: number, y: number, size: number, fill: string | CanvasGradient): void {
+export function heartShape(
+  ctx: Ctx,
+  x: number,
+  y: number,
+  size: number,
+  fill: string | CanvasGradient,
+): void {
   heartPath(ctx, x, y, size);
   ctx.fillStyle = fill;
   ctx.fill();

@@ -66,7 +66,8 @@ export function drawDeskScene(ctx: Ctx, cat: DeskCatView, life: DeskLife, t: num
 
   for (const pop of cat.pops) drawPop(ctx, pop, t);
   const head = cat.headPoint;
-  if (cat.asking) drawThoughtBubble(ctx, cat.asking, t, f, head.x + 30 * cat.scale * f, head.y - 30 * cat.scale);
+  if (cat.asking)
+    drawThoughtBubble(ctx, cat.asking, t, f, head.x + 30 * cat.scale * f, head.y - 30 * cat.scale);
   if (cat.pose === "sleep") drawSleepLetters(ctx, head.x, head.y, f, t);
 }
 

@@ -83,7 +83,13 @@ export class PeekView implements CompactView {
 }
 
 /** The need icon of the pill, 13 px, red with a red glow, bobbing and rocking. */
-export function drawPillNeed(ctx: CanvasRenderingContext2D, need: NonNullable<IslandLife["need"]>, x: number, y: number, t: number): void {
+export function drawPillNeed(
+  ctx: CanvasRenderingContext2D,
+  need: NonNullable<IslandLife["need"]>,
+  x: number,
+  y: number,
+  t: number,
+): void {
   ctx.save();
   ctx.translate(x, y - Math.abs(Math.sin(4 * t)) * 2);
   ctx.rotate(8 * RAD * Math.sin(3 * t));

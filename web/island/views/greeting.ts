@@ -125,8 +125,7 @@ export class GreetingFilm implements Film {
     const amplitude = 1 - progress(t, 1.0, timeline.walk1);
     const swing = walking ? Math.sin(10 * t) * 0.8 * amplitude : 0;
     const bob = walking ? -Math.abs(Math.sin(10 * t)) * 1.5 * amplitude : 0;
-    const wave =
-      smooth(progress(t, timeline.wave0, 1.78)) * (1 - smooth(progress(t, 2.5, timeline.wave1)));
+    const wave = smooth(progress(t, timeline.wave0, 1.78)) * (1 - smooth(progress(t, 2.5, timeline.wave1)));
     const waving = wave > 0.01;
     const pose: Pose = {
       sit: sitAmount(t),
