@@ -111,6 +111,23 @@ test.describe("the greeting and the peek pill in the island page", () => {
     expect(errors).toEqual([]);
   });
 
+  test("a greeting left after 1 s fades out over the shrinking island within 0.2 s", async ({ page }) => {
+    const errors = await openPage(page, { onboardedV1: true, greetedOnce: true, peekIdleSeconds: 5 });
+    await wait(page, 1000);
+    // The pointer comes onto the open island, then leaves it.
+    await page.mouse.move(640, 80);
+    // Where the walking cat is at 1.1 s: about 274 px into the stage.
+    const cat: [number, number, number, number] = [320 + 230, 50, 90, 76];
+    expect(await countPixels(page, cat, "opaque")).toBeGreaterThan(300);
+    await page.mouse.move(640, 600);
+    // Without the fade the film would be gone from the first frame of the new view.
+    await wait(page, 60);
+    expect(await countPixels(page, cat, "opaque")).toBeGreaterThan(100);
+    await wait(page, 300);
+    expect(await countPixels(page, cat, "opaque")).toBe(0);
+    expect(errors).toEqual([]);
+  });
+
   test("the pill shows a hungry cat's need icon, the timer's mark in a focus phase, and the sick icon over it", async ({
     page,
   }) => {
