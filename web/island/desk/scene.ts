@@ -1,7 +1,7 @@
 // One frame of the desktop cat's layer: the mug, the cat, its toy and gift, the pops rising from
 // it, the thought bubble of what it asks for and the sleep letters, in that order.
 import type { Need } from "../../shared/life/state";
-import { FONT, wrap, type Ctx } from "../props/kit";
+import { FONT, roundPath, softDisc, wrap, type Ctx } from "../props/kit";
 import { drawDeskCat, type DeskCatView, type DeskDress, type DeskLife, type DeskPop } from "./figure";
 import { drawHeartBubble, drawMug, drawNeedIcon, drawToyMouse, MUG_BASE } from "./icons";
 
@@ -9,6 +9,8 @@ const RAD = Math.PI / 180;
 const POP_FONT = `800 12px ${FONT}`;
 // The letters grow by scaling one font size: a font of a new size every frame is slow in WebKitGTK.
 const Z_FONT = `800 10px ${FONT}`;
+// Soft shadows are drawn as gradients and widening outlines rather than canvas shadows, which cost
+// WebKitGTK's software renderer milliseconds a frame (bench/desk.md).
 
 function faded(ctx: Ctx, alpha: number, draw: () => void): void {
   if (alpha <= 0.001) return;
@@ -88,15 +90,24 @@ export function drawPop(ctx: Ctx, pop: DeskPop, t: number): void {
     const text = pop.text ?? "";
     ctx.font = POP_FONT;
     const w = ctx.measureText(text).width + 16;
+    // The pill's shadow, blurred 4 px and 1 px down: outlines widening and fading.
     ctx.save();
-    ctx.shadowColor = "rgba(0,0,0,0.18)";
-    ctx.shadowBlur = 4;
-    ctx.shadowOffsetY = 1;
-    ctx.beginPath();
-    ctx.roundRect(-w / 2, -10.5, w, 21, 10.5);
+    ctx.translate(0, 1);
+    roundPath(ctx, -w / 2, -10.5, w, 21, 10.5);
+    ctx.strokeStyle = "rgba(0,0,0,0.18)";
+    const base = ctx.globalAlpha;
+    for (const [width, share] of [
+      [6, 0.25],
+      [3, 0.5],
+    ] as const) {
+      ctx.globalAlpha = base * share;
+      ctx.lineWidth = width;
+      ctx.stroke();
+    }
+    ctx.restore();
+    roundPath(ctx, -w / 2, -10.5, w, 21, 10.5);
     ctx.fillStyle = "#FFFFFF";
     ctx.fill();
-    ctx.restore();
     ctx.fillStyle = "#2C2622";
     ctx.textAlign = "center";
     ctx.textBaseline = "middle";
@@ -117,14 +128,12 @@ export function drawThoughtBubble(ctx: Ctx, need: Need, t: number, f: number, x:
     ctx.arc(dx, dy, d / 2, 0, 2 * Math.PI);
     ctx.fill();
   }
-  ctx.save();
-  ctx.shadowColor = "rgba(0,0,0,0.18)";
-  ctx.shadowBlur = 6;
-  ctx.shadowOffsetY = 1;
+  // The main disc's shadow, blurred 6 px and 1 px down.
+  softDisc(ctx, 0, 1, 40, 3, "#000000", 0.18);
+  ctx.fillStyle = "#FFFFFF";
   ctx.beginPath();
   ctx.arc(0, 0, 20, 0, 2 * Math.PI);
   ctx.fill();
-  ctx.restore();
   const pulse = 1 + 0.06 * Math.sin(5 * t);
   ctx.scale(pulse, pulse);
   drawNeedIcon(ctx, need, 0, 0, 20, need === "sick" ? "#E04F5F" : "#E8873A");
@@ -137,9 +146,8 @@ export function drawSleepLetters(ctx: Ctx, hx: number, hy: number, f: number, t:
   ctx.font = Z_FONT;
   ctx.textAlign = "center";
   ctx.textBaseline = "middle";
-  ctx.fillStyle = "#F7F4F0";
-  ctx.shadowColor = "rgba(92,107,128,0.7)";
-  ctx.shadowOffsetY = 0.5;
+  ctx.lineJoin = "round";
+  ctx.strokeStyle = "rgba(92,107,128,0.7)";
   for (let o = 0; o < 3; o++) {
     const r = wrap(t + 0.8 * o, 2.4) / 2.4;
     const alpha = Math.min(1, r / 0.15) * (1 - Math.max(0, (r - 0.65) / 0.35));
@@ -147,8 +155,18 @@ export function drawSleepLetters(ctx: Ctx, hx: number, hy: number, f: number, t:
     faded(ctx, alpha, () => {
       ctx.translate(hx + f * (8 + 22 * r), hy - 14 - 34 * r);
       ctx.scale(k, k);
-      // The shadow's blur is not scaled with the drawing: keep it 2 px on the screen.
-      ctx.shadowBlur = 2;
+      // The shadow, 2 px soft and half a pixel down, in screen pixels whatever the letter's size.
+      const alpha = ctx.globalAlpha;
+      for (const [width, a] of [
+        [4 / k, 0.3],
+        [2 / k, 0.6],
+      ] as const) {
+        ctx.globalAlpha = alpha * a;
+        ctx.lineWidth = width;
+        ctx.strokeText("z", 0, 0.5 / k);
+      }
+      ctx.globalAlpha = alpha;
+      ctx.fillStyle = "#F7F4F0";
       ctx.fillText("z", 0, 0);
     });
   }

@@ -9,7 +9,7 @@ import { drawNeedIcon } from "../desk";
 import type { FaceMotion } from "../faceMotion";
 import { clockOf } from "../focus/clock";
 import { drawFocusMark } from "../focus/mark";
-import { FONT, wrap } from "../props/kit";
+import { FONT, softDisc, wrap } from "../props/kit";
 import type { CompactView, FocusTimer, IslandLife, Point, Wallet } from "../seams";
 import { expressionOf } from "./expression";
 
@@ -93,8 +93,9 @@ export function drawPillNeed(
   ctx.save();
   ctx.translate(x, y - Math.abs(Math.sin(4 * t)) * 2);
   ctx.rotate(8 * RAD * Math.sin(3 * t));
-  ctx.shadowColor = "rgba(255,77,94,0.6)";
-  ctx.shadowBlur = 6;
+  // The red glow, blurred 6 px: a soft disc rather than a canvas shadow, which costs WebKitGTK's
+  // software renderer about a millisecond a frame (bench/desk.md).
+  softDisc(ctx, 0, 0, 13, 3, "#FF4D5E", 0.6);
   drawNeedIcon(ctx, need, 0, 0, 13, "#FF4D5E");
   ctx.restore();
 }
