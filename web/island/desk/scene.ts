@@ -1,7 +1,7 @@
 // One frame of the desktop cat's layer: the mug, the cat, its toy and gift, the pops rising from
 // it, the thought bubble of what it asks for and the sleep letters, in that order.
 import type { Need } from "../../shared/life/state";
-import { FONT, roundPath, softDisc, wrap, type Ctx } from "../props/kit";
+import { faded, FONT, roundPath, softDisc, wrap, type Ctx } from "../props/kit";
 import { drawDeskCat, type DeskCatView, type DeskDress, type DeskLife, type DeskPop } from "./figure";
 import { drawHeartBubble, drawMug, drawNeedIcon, drawToyMouse, MUG_BASE } from "./icons";
 
@@ -11,14 +11,6 @@ const POP_FONT = `800 12px ${FONT}`;
 const Z_FONT = `800 10px ${FONT}`;
 // Soft shadows are drawn as gradients and widening outlines rather than canvas shadows, which cost
 // WebKitGTK's software renderer milliseconds a frame (bench/desk.md).
-
-function faded(ctx: Ctx, alpha: number, draw: () => void): void {
-  if (alpha <= 0.001) return;
-  ctx.save();
-  ctx.globalAlpha *= Math.min(1, alpha);
-  draw();
-  ctx.restore();
-}
 
 /** The whole layer of one frame at time t (seconds). */
 export function drawDeskScene(ctx: Ctx, cat: DeskCatView, life: DeskLife, t: number, dress: DeskDress): void {
