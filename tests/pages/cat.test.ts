@@ -337,6 +337,8 @@ test.describe("the development gallery", () => {
       ["poses&expression=asleep", "poses-asleep"],
       ["expressions", "expressions-sit"],
       ["expressions&pose=stand", "expressions-stand"],
+      ["desk", "desk"],
+      ["needs", "needs"],
     ];
     for (const [query, name] of sheets) {
       await page.goto(`${devOrigin}/dev/gallery.html?only=${query}`);
@@ -347,8 +349,8 @@ test.describe("the development gallery", () => {
     }
     await page.goto(`${devOrigin}/dev/gallery.html`);
     // Ten breeds: 15 heads, 10 whole cats and 12 expressions each; then the outfits sheet, 44 rows
-    // of eight pictures.
-    await expect(page.locator("canvas")).toHaveCount(10 * (15 + 10 + 12) + 44 * 8);
+    // of eight pictures; the desktop cat in 27 states for five breeds; five need icons three ways.
+    await expect(page.locator("canvas")).toHaveCount(10 * (15 + 10 + 12) + 44 * 8 + 5 * 27 + 3 * 5);
     expect(errors).toEqual([]);
   });
 });

@@ -16,6 +16,9 @@ pages=(
   "/dev/gallery.html?only=heads|gallery-heads.png"
   "/dev/gallery.html?only=poses|gallery-poses.png"
   "/dev/gallery.html?only=outfits|gallery-outfits.png"
+  "/dev/gallery.html?only=desk|gallery-desk.png"
+  "/dev/gallery.html?only=needs|gallery-needs.png"
+  /dev/deskChecks.html
   /dev/sceneryChecks.html
   "/dev/scenery.html?only=sky,fireworks,house|scenery-sky.png"
   "/dev/scenery.html?only=windows|scenery-windows.png"

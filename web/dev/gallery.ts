@@ -13,6 +13,7 @@ import {
   type Expression,
   type PoseName,
 } from "../shared/painter";
+import { deskSheet, needSheet } from "./deskSheet";
 import { outfitSheet } from "./outfitSheet";
 import { publish } from "./publish";
 import { canvas, grid } from "./sheet";
@@ -116,6 +117,8 @@ function render(): void {
     expressions: () =>
       sheet(`Expressions, ${pose}`, expressions, (b, col) => sittingExpression(b, col, pose)),
     outfits: outfitSheet,
+    desk: deskSheet,
+    needs: needSheet,
   };
   for (const [name, make] of Object.entries(sheets)) {
     if (!only || only === name) root.append(make());

@@ -36,6 +36,8 @@ export interface GreetingFilm extends Paced {
   interrupt(now: number): void;
   cancel(): void;
   draw(ctx: CanvasRenderingContext2D, now: number, coat: Coat, look: Gaze, outfit: Outfit): void;
+  /** Left, and still fading out: the frame keeps drawing it, and the island keeps animating. */
+  isFading(now: number): boolean;
   /** The cat's head on the 640 px stage. */
   headPoint(now: number): Point;
 }

@@ -7,7 +7,7 @@ import { STAGE_WIDTH } from "../geometry";
 import type { CompactView, GreetingFilm, OnboardingFlow, Paced, RoomScene } from "../seams";
 
 export interface FrameViews {
-  greeting: Pick<GreetingFilm, "draw" | "headPoint" | "nextChange">;
+  greeting: Pick<GreetingFilm, "draw" | "headPoint" | "isFading" | "nextChange">;
   room: Pick<RoomScene, "draw" | "nextChange">;
   onboarding: Pick<OnboardingFlow, "draw" | "nextChange">;
   compact: CompactView;
@@ -91,25 +91,39 @@ export function drawIslandFrame(d: FrameDeps, box: SceneBox, now: number): numbe
   ctx.fill();
   ctx.clip();
   ctx.translate(rect.x, rect.y);
+  // A narrower island shows the middle of the stage.
+  const offset = (rect.w - STAGE_WIDTH) / 2;
   if (island.mode === "compact") {
     views.compact.drawCompact(ctx, seconds, rect.w, rect.h);
-  } else if (island.mode === "expanded") {
-    // A narrower island shows the middle of the stage.
-    const offset = (rect.w - STAGE_WIDTH) / 2;
+  } else if (island.mode === "expanded" && island.view !== "greeting") {
+    ctx.save();
     ctx.translate(offset, 0);
-    if (island.view === "greeting") {
-      const head = views.greeting.headPoint(seconds);
-      const look = island.lookAt(rect.x + offset + head.x, rect.y + head.y);
-      views.greeting.draw(ctx, seconds, d.coat(), look, d.outfit());
-    } else if (island.view === "onboarding") {
+    if (island.view === "onboarding") {
       const px = island.mouse.x - rect.x - offset;
       const py = island.mouse.y - rect.y;
       views.onboarding.draw(ctx, STAGE_WIDTH, rect.h, px, py);
     } else {
       views.room.draw(ctx, STAGE_WIDTH, rect.h, rect.h);
     }
+    ctx.restore();
+  }
+  // The film plays in the open island; one left early fades out over whatever shows next.
+  const film = island.view === "greeting" ? island.mode === "expanded" : views.greeting.isFading(seconds);
+  if (film) {
+    ctx.translate(offset, 0);
+    drawGreeting(d, rect.x + offset, rect.y, seconds);
   }
   ctx.restore();
+  // The film, and its fade over the next view, moves on every frame.
+  if (film) return 0;
   // A view that does not say is drawn on every frame.
   return viewOf(island, views).nextChange?.(seconds) ?? 0;
+}
+
+/** The film on the stage whose top-left corner is at (left, top) of the page. */
+function drawGreeting(d: FrameDeps, left: number, top: number, seconds: number): void {
+  const { greeting } = d.views;
+  const head = greeting.headPoint(seconds);
+  const look = d.island.lookAt(left + head.x, top + head.y);
+  greeting.draw(d.ctx, seconds, d.coat(), look, d.outfit());
 }

@@ -12,8 +12,8 @@ import { clockOf, drawTomatoClock, drawTomatoIcon } from "../focus/clock";
 import { RoomScene } from "../rooms/scene";
 import type { AlbumWriter, Closet, FocusTimer, IslandLife, Wallet } from "../seams";
 import { RoomUI } from "../ui/roomUI";
-import { CompactStandIn } from "../views/compact";
-import { GreetingStandIn } from "../views/greeting";
+import { PeekView } from "../views/compact";
+import { GreetingFilm } from "../views/greeting";
 import { OnboardingStandIn } from "../views/onboarding";
 import { buildIslandDom, finishIslandDom, placeScene } from "./dom";
 import { drawIslandFrame, sceneBox, type SceneBox } from "./frame";
@@ -45,7 +45,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
   };
   const tomatoClock = (ctx: CanvasRenderingContext2D, t: number) => drawTomatoClock(ctx, clockOf(focus, t));
   const dom = buildIslandDom(root);
-  const greeting = new GreetingStandIn();
+  const greeting = new GreetingFilm();
   const room = new RoomScene({
     life,
     wallet,
@@ -85,11 +85,13 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     focus,
   });
   const fsm = island.fsm;
-  const compact = new CompactStandIn({
+  const compact = new PeekView({
     life,
     isOut: () => island.isOut(),
     coat,
     outfit,
+    media: () => life.world.media,
+    motion: room.motion,
     gaze: (x, y) => island.lookAt(island.islandRect().x + x, y),
     focus,
     wallet,

@@ -1,10 +1,15 @@
-// Stand-in for the peek pill's picture until it is built: his head on the left and, on the right,
-// the focus timer's mark while it runs or, when he needs something, a red mark.
-import { FaceAnimator } from "../../shared/animator";
+// The peek pill's picture: his head on the left with his face, the island's face motion and, while
+// he sleeps, rising letters; on the right the focus timer's mark while it runs or the icon of what
+// he needs, glowing, bobbing and rocking. No face while he is out on the desktop.
 import type { Coat } from "../../shared/coat";
+import type { MediaKind } from "../../shared/media";
+import { dressForConditions } from "../../shared/outfits";
 import { drawCatHead, type Outfit } from "../../shared/painter";
+import { drawNeedIcon } from "../desk";
+import type { FaceMotion } from "../faceMotion";
 import { clockOf } from "../focus/clock";
 import { drawFocusMark } from "../focus/mark";
+import { FONT, softDisc, wrap } from "../props/kit";
 import type { CompactView, FocusTimer, IslandLife, Point, Wallet } from "../seams";
 import { expressionOf } from "./expression";
 
@@ -14,6 +19,9 @@ export interface CompactDeps {
   isOut(): boolean;
   coat(): Coat;
   outfit(): Outfit;
+  media(): MediaKind;
+  /** The island's face motion: emotes, slaps and greeting hops. */
+  motion: Pick<FaceMotion, "expression" | "flinch" | "hop" | "live" | "stillFor">;
   /** The pointer gaze from a point of the island, in island coordinates. */
   gaze(x: number, y: number): Point;
   focus: Pick<FocusTimer, "isRunning" | "phase" | "label" | "progress">;
@@ -22,49 +30,109 @@ export interface CompactDeps {
   clock(): number;
 }
 
-/** The marks bob gently: this often is smooth for them. */
+const HEAD = { x: 40, y: 16, size: 24 } as const;
+const RAD = Math.PI / 180;
+// The letters grow by scaling one font size: a font of a new size every frame is slow in WebKitGTK.
+const Z_SIZE = 10;
+const Z_FONT = `800 ${Z_SIZE}px ${FONT}`;
+/** The marks bob and the letters rise gently: this often is smooth for them. */
 const MARK_FRAME_S = 1 / 20;
 /** His face and needs change with Life: the pill looks again at least this often. */
 const LOOK_AGAIN_S = 0.25;
 
-export class CompactStandIn implements CompactView {
-  private readonly live = new FaceAnimator();
-
+export class PeekView implements CompactView {
   constructor(private readonly deps: CompactDeps) {}
 
-  /** The head stays still between blinks; the marks bob. */
+  /** The head stays still between blinks; the marks bob and the sleep letters rise. */
   nextChange(now: number): number {
     const { life, focus } = this.deps;
-    const face = this.deps.isOut() ? Infinity : this.live.stillFor(now);
-    const mark = focus.isRunning || life.need !== null ? MARK_FRAME_S : Infinity;
-    return Math.min(face, mark, LOOK_AGAIN_S);
+    const out = this.deps.isOut();
+    const face = out ? Infinity : this.deps.motion.stillFor(now);
+    const moving = focus.isRunning || life.need !== null || (!out && life.face === "sleeping");
+    return Math.min(face, moving ? MARK_FRAME_S : Infinity, LOOK_AGAIN_S);
   }
 
   drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void {
-    const { life } = this.deps;
-    if (!this.deps.isOut()) {
-      const frame = this.live.frame(expressionOf(life.face), now);
-      drawCatHead(ctx, this.deps.coat(), frame, 40, 16, 24, this.deps.gaze(40, 16), 0, 0, this.deps.outfit());
-    }
-    const { focus } = this.deps;
+    const { life, focus } = this.deps;
+    if (!this.deps.isOut()) this.drawHead(ctx, now);
+    const x = width - 40;
+    const y = height / 2;
     if (focus.isRunning && life.need !== "sick") {
       const wall = this.deps.clock();
-      drawFocusMark(ctx, width - 40, height / 2, wall, {
+      drawFocusMark(ctx, x, y, wall, {
         label: focus.label,
         clock: clockOf(focus, wall),
         lastGain: this.deps.wallet.lastGain,
       });
-      return;
+    } else if (life.need !== null) {
+      drawPillNeed(ctx, life.need, x, y, now);
     }
-    if (life.need === null) return;
+  }
+
+  private drawHead(ctx: CanvasRenderingContext2D, t: number): void {
+    const { life, motion } = this.deps;
+    const asleep = life.face === "sleeping";
+    const expression = motion.expression(expressionOf(life.face), t);
+    const frame = motion.live.frame(expression, t, HEAD.x);
+    const outfit = dressForConditions(this.deps.outfit(), {
+      asleep,
+      music: this.deps.media() === "music",
+      rain: false,
+    });
+    drawCatHead(
+      ctx,
+      this.deps.coat(),
+      frame,
+      HEAD.x,
+      HEAD.y,
+      HEAD.size,
+      this.deps.gaze(HEAD.x, HEAD.y),
+      motion.flinch(t),
+      motion.hop(t) * HEAD.size * 0.25,
+      outfit,
+    );
+    if (asleep) drawPillLetters(ctx, t);
+  }
+}
+
+/** The need icon of the pill, 13 px, red with a red glow, bobbing and rocking. */
+export function drawPillNeed(
+  ctx: CanvasRenderingContext2D,
+  need: NonNullable<IslandLife["need"]>,
+  x: number,
+  y: number,
+  t: number,
+): void {
+  ctx.save();
+  ctx.translate(x, y - Math.abs(Math.sin(4 * t)) * 2);
+  ctx.rotate(8 * RAD * Math.sin(3 * t));
+  // The red glow, blurred 6 px: a soft disc rather than a canvas shadow, which costs WebKitGTK's
+  // software renderer about a millisecond a frame (bench/desk.md).
+  softDisc(ctx, 0, 0, 13, 3, "#FF4D5E", 0.6);
+  drawNeedIcon(ctx, need, 0, 0, 13, "#FF4D5E");
+  ctx.restore();
+}
+
+/** Three "z" rising beside the sleeping head on a 2.4 s cycle. */
+function drawPillLetters(ctx: CanvasRenderingContext2D, t: number): void {
+  const s = HEAD.size;
+  ctx.save();
+  ctx.font = Z_FONT;
+  ctx.textAlign = "center";
+  ctx.textBaseline = "middle";
+  ctx.fillStyle = "#D1DBEB";
+  const alpha = ctx.globalAlpha;
+  for (let k = 0; k < 3; k++) {
+    const r = wrap(t / 2.4 + k / 3);
+    const a = Math.min(1, r / 0.15) * (1 - Math.max(0, (r - 0.65) / 0.35));
+    if (a <= 0.001) continue;
+    const size = s * (0.22 + 0.2 * r);
+    ctx.globalAlpha = alpha * a;
     ctx.save();
-    ctx.translate(width - 40, height / 2 - Math.abs(Math.sin(4 * now)) * 2);
-    ctx.fillStyle = "#FF4D5E";
-    ctx.shadowColor = "rgba(255,77,94,0.6)";
-    ctx.shadowBlur = 6;
-    ctx.beginPath();
-    ctx.arc(0, 0, 4.5, 0, Math.PI * 2);
-    ctx.fill();
+    ctx.translate(HEAD.x + s * (0.35 + 0.35 * r), HEAD.y - s * (0.2 + 0.5 * r));
+    ctx.scale(size / Z_SIZE, size / Z_SIZE);
+    ctx.fillText("z", 0, 0);
     ctx.restore();
   }
+  ctx.restore();
 }

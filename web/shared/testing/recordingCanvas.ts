@@ -19,6 +19,7 @@ export function recordingCanvas(): [CanvasRenderingContext2D, Recorded] {
     createRadialGradient: () => gradient,
     getTransform: () => ({ a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 }),
     getLineDash: () => [],
+    measureText: () => ({ width: 0 }),
   };
   const state: Record<string | symbol, unknown> = { globalAlpha: 1, lineWidth: 1 };
   const ctx = new Proxy(state, {

@@ -1,0 +1,5 @@
+import { runCheckList } from "./checks";
+import { deskChecks } from "./deskChecks";
+import { publish } from "./publish";
+
+publish(() => runCheckList(deskChecks));
