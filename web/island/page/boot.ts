@@ -2,6 +2,7 @@
 // to the Host, and then the island's launch.
 import { flushOnLeave } from "../../shared/boot";
 import { forwardErrors, hostCommands, insideHost, listenHost } from "../../shared/bridge";
+import { coatOf } from "../../shared/breeds";
 import { Life } from "../../shared/life/life";
 import { media } from "../../shared/media";
 import { prefs } from "../../shared/prefs";
@@ -16,6 +17,7 @@ import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, 
 import { BlankAlbum } from "../standins/album";
 import { SilentAmbience, SilentMusic } from "../standins/music";
 import { HomeOnlyOutings } from "../standins/outings";
+import { introStill } from "../intro/still";
 import { readBootRecord, readCursor } from "./hostEvents";
 import { createIsland, followPagePointer } from "./island";
 import { islandCalls, onIslandCall } from "./islandCalls";
@@ -85,6 +87,7 @@ export async function bootIsland(): Promise<void> {
       place: () => life.state.place,
       pixelRatio: () => window.devicePixelRatio || 1,
     });
+  album.introStill = () => introStill(coatOf(prefs.breed));
   album.start();
 
   const ownTransition = fsm.onTransition;
