@@ -163,6 +163,7 @@ export class OnboardingView implements OnboardingFlow, PageView {
       text.append(breedPicker(prefs.breed, (id) => this.pick(id)));
     } else if (content.extra === "city") {
       this.city = cityField();
+      text.classList.add("with-city");
       text.append(this.city.root);
       this.wireCity(this.city);
       this.showStatus();
