@@ -20,6 +20,7 @@ import {
   personX,
   screenX,
   streetX,
+  walkLine,
   type FilmLayout,
 } from "./timeline";
 
@@ -97,7 +98,7 @@ export class IntroFilm {
     if (t >= 4.9 && t < 6.1) drawBubble(ctx, "mew", width * 0.12, height * 0.25, bubbleAlpha(t, 4.9, 6.1));
     if (cat.visible && t >= 17.5 && t < 18.6) {
       const x = screenX(cat.x, shot.camera, width, layout);
-      const y = shot.ground - (cat.lift + 70 * CAT) * shot.camera.zoom;
+      const y = walkLine(height, layout, shot.camera.zoom) - (cat.lift + 70 * CAT) * shot.camera.zoom;
       drawBubble(ctx, "mew?", x + 10, Math.max(18, y), bubbleAlpha(t, 17.5, 18.6));
     }
   }
@@ -141,7 +142,7 @@ export class IntroFilm {
         scale: CAT,
       });
     // Near the lit door his true colours show through the dusk.
-    const lit = t > 14.2 ? clamp(1 - (doorX - x) / 320, 0, 1) : 0;
+    const lit = t > 14.2 ? clamp((400 - (doorX - x)) / 300, 0, 1) : 0;
     ctx.save();
     ctx.globalAlpha = alpha;
     if (lit < 1) {

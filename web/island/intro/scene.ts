@@ -3,7 +3,7 @@
 import { clamp } from "../../shared/easing";
 import { disc, glow, rect, rgba, vGrad, type Ctx } from "../props/kit";
 import { sceneHash } from "./hash";
-import { doorX, smooth, type Camera, type FilmLayout } from "./timeline";
+import { PAVEMENT, doorX, smooth, type Camera, type FilmLayout } from "./timeline";
 
 const SPACING = 360;
 const HOUSE_LEFT = doorX - 300;
@@ -78,7 +78,7 @@ export function drawBuildings(ctx: Ctx, s: Shot): void {
 
 /** Puts the street's world units on the canvas: x along the street, y up from the ground (negative). */
 export function toWorld(ctx: Ctx, s: Shot): void {
-  ctx.translate(s.width * s.layout.share - s.camera.focus * s.camera.zoom, s.ground);
+  ctx.translate(s.width * s.layout.share - s.camera.focus * s.camera.zoom, s.ground - PAVEMENT * s.camera.zoom);
   ctx.scale(s.camera.zoom, s.camera.zoom);
 }
 
@@ -176,7 +176,7 @@ export function drawHouse(ctx: Ctx, s: Shot): void {
 
 export function drawPavement(ctx: Ctx, s: Shot): void {
   const [from, to] = visibleRange(s);
-  const below = (s.height - s.ground) / s.camera.zoom + 10;
+  const below = (s.height - s.ground) / s.camera.zoom + PAVEMENT + 10;
   rect(ctx, from, 0, to - from, below, "#2C2838");
   ctx.fillStyle = "#231F2E";
   for (let x = Math.floor(from / 92) * 92; x < to; x += 92) ctx.fillRect(x, 0, 3, 40);

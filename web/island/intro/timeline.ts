@@ -32,6 +32,14 @@ export const layouts = {
   still: { ground: 92, walkZoom: 1, wideZoom: 0.46, closeZoom: 0.86, share: 0.62, caption: 19 },
 } as const satisfies Record<string, FilmLayout>;
 
+/** The pavement's depth: the street where they walk lies this far behind the kerb on the ground line. */
+export const PAVEMENT = 40;
+
+/** The line they walk on, px from the top of a frame `height` tall. */
+export function walkLine(height: number, layout: FilmLayout, zoom: number): number {
+  return height - layout.ground - PAVEMENT * zoom;
+}
+
 /** smooth(a, b) of the film: the smoothstep of t between a and b. */
 export function smooth(t: number, a: number, b: number): number {
   return smoothstep(clamp((t - a) / (b - a), 0, 1));
