@@ -22,7 +22,9 @@ function sceneColour(page: Page, x: number, y: number): Promise<string> {
     ([px, py]) => {
       const canvas = document.getElementById("scene") as HTMLCanvasElement;
       const ratio = canvas.width / window.innerWidth;
-      const d = canvas.getContext("2d")?.getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+      const d = canvas
+        .getContext("2d")
+        ?.getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
       return d ? `#${[d[0], d[1], d[2]].map((v) => (v ?? 0).toString(16).padStart(2, "0")).join("")}` : "";
     },
     [x, y] as const,
@@ -83,7 +85,11 @@ test.describe("the welcome", () => {
     await expect(flow(page)).not.toHaveClass(/shown/);
     expect((await page.locator("#island").boundingBox())?.height).toBe(160);
     const stored = await hostStore(page);
-    expect(stored).toMatchObject({ onboardedV1: true, petName: "Mochi the Magnificent", catBreed: "siamese" });
+    expect(stored).toMatchObject({
+      onboardedV1: true,
+      petName: "Mochi the Magnificent",
+      catBreed: "siamese",
+    });
     // No city was given: the weather stays on the clock.
     expect(stored.liveWeather).not.toBe(true);
     expect(errors).toEqual([]);
@@ -131,7 +137,11 @@ test.describe("the welcome", () => {
     await expect(page.locator(".ob-breed")).toHaveCount(0);
     await press(page, "Skip");
     await wait(page, 1500);
-    expect(await hostStore(page)).toMatchObject({ onboardedV1: true, petName: "<b>Mochi</b>", catBreed: "tuxedo" });
+    expect(await hostStore(page)).toMatchObject({
+      onboardedV1: true,
+      petName: "<b>Mochi</b>",
+      catBreed: "tuxedo",
+    });
     expect(errors).toEqual([]);
   });
 
@@ -178,7 +188,10 @@ test.describe("the welcome", () => {
     await expect(page.locator(".ob-city")).toHaveValue("Par & co");
     expect(await focusedClass(page)).toBe("ob-city");
     await wait(page, 400);
-    await expect(page.locator(".ob-result")).toHaveText(["Paris, Île-de-France, France", "<img src=x onerror=alert(1)>, Nowhere"]);
+    await expect(page.locator(".ob-result")).toHaveText([
+      "Paris, Île-de-France, France",
+      "<img src=x onerror=alert(1)>, Nowhere",
+    ]);
     expect(searched).toEqual(["Par & co"]);
 
     await page.locator(".ob-result").first().click();

@@ -27,7 +27,10 @@ function catPoint(t: number): [number, number] {
   return [screenX(cat.x, camera, W, layout), walkLine(H, layout, camera.zoom) - 12 * 2.6 * camera.zoom];
 }
 
-function countPixels(ctx: CanvasRenderingContext2D, test: (r: number, g: number, b: number) => boolean): number {
+function countPixels(
+  ctx: CanvasRenderingContext2D,
+  test: (r: number, g: number, b: number) => boolean,
+): number {
   const d = ctx.getImageData(0, 0, ctx.canvas.width, ctx.canvas.height).data;
   let n = 0;
   for (let i = 0; i < d.length; i += 4) if (test(d[i] ?? 0, d[i + 1] ?? 0, d[i + 2] ?? 0)) n++;
@@ -50,7 +53,15 @@ export const introChecks: Check[] = [
       const [x, y] = catPoint(7.2);
       const before = pixelAt(frame(5.3), x, y);
       const after = pixelAt(frame(7.2), x, y);
-      if (distance(after, `#${before.slice(0, 3).map((v) => v.toString(16).padStart(2, "0")).join("")}`) < 6)
+      if (
+        distance(
+          after,
+          `#${before
+            .slice(0, 3)
+            .map((v) => v.toString(16).padStart(2, "0"))
+            .join("")}`,
+        ) < 6
+      )
         return `nothing changed at ${x.toFixed(0)}, ${y.toFixed(0)}: ${show(after)}`;
       return Math.max(after[0], after[1], after[2]) <= 60 ? null : `not a silhouette: ${show(after)}`;
     },

@@ -7,7 +7,15 @@ import { drawCat, poses, walkPose, type Look, type Outfit, type Pose } from "../
 import type { Ctx } from "../props/kit";
 import { bubbleAlpha, drawBubble, drawCaption, drawFraming, drawWarmth } from "./overlay";
 import { drawPerson } from "./person";
-import { drawBuildings, drawHouse, drawPavement, drawSky, drawStreetThings, toWorld, type Shot } from "./scene";
+import {
+  drawBuildings,
+  drawHouse,
+  drawPavement,
+  drawSky,
+  drawStreetThings,
+  toWorld,
+  type Shot,
+} from "./scene";
 import {
   CREAM,
   FILM_LENGTH,
@@ -83,7 +91,14 @@ export class IntroFilm {
   }
 
   private drawStreet(ctx: Ctx, t: number, width: number, height: number, layout: FilmLayout): void {
-    const shot: Shot = { t, width, height, layout, camera: cameraAt(t, layout), ground: height - layout.ground };
+    const shot: Shot = {
+      t,
+      width,
+      height,
+      layout,
+      camera: cameraAt(t, layout),
+      ground: height - layout.ground,
+    };
     drawSky(ctx, shot);
     drawBuildings(ctx, shot);
     ctx.save();

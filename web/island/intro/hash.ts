@@ -20,7 +20,8 @@ export function sceneHash(a: number, b: number): number {
   const kept = cache.get(key);
   if (kept !== undefined) return kept;
   const mixed =
-    BigInt.asIntN(64, BigInt(Math.trunc(a)) * 73856093n) ^ BigInt.asIntN(64, BigInt(Math.trunc(b)) * 19349663n);
+    BigInt.asIntN(64, BigInt(Math.trunc(a)) * 73856093n) ^
+    BigInt.asIntN(64, BigInt(Math.trunc(b)) * 19349663n);
   const value = Number(fmix64(BigInt.asUintN(64, mixed)) % 10000n) / 10000;
   if (cache.size >= CACHE_LIMIT) cache.clear();
   cache.set(key, value);

@@ -65,7 +65,14 @@ function drawRow(ctx: Ctx, s: Shot, row: number, factor: number, scale: number):
         const k = i * 9 + wy * 3 + wx;
         const on = s.t >= 1 + 9 * sceneHash(k, 21) && sceneHash(k, 22) < 0.6;
         const fill = on ? "#F8C46A" : "#2A2440";
-        rect(ctx, x + (20 + wx * 60) * zoom * (w / width), top + (24 + wy * 56) * zoom, 22 * zoom, 28 * zoom, fill);
+        rect(
+          ctx,
+          x + (20 + wx * 60) * zoom * (w / width),
+          top + (24 + wy * 56) * zoom,
+          22 * zoom,
+          28 * zoom,
+          fill,
+        );
       }
     }
   }
@@ -78,7 +85,10 @@ export function drawBuildings(ctx: Ctx, s: Shot): void {
 
 /** Puts the street's world units on the canvas: x along the street, y up from the ground (negative). */
 export function toWorld(ctx: Ctx, s: Shot): void {
-  ctx.translate(s.width * s.layout.share - s.camera.focus * s.camera.zoom, s.ground - PAVEMENT * s.camera.zoom);
+  ctx.translate(
+    s.width * s.layout.share - s.camera.focus * s.camera.zoom,
+    s.ground - PAVEMENT * s.camera.zoom,
+  );
   ctx.scale(s.camera.zoom, s.camera.zoom);
 }
 
@@ -116,7 +126,8 @@ export function drawStreetThings(ctx: Ctx, s: Shot): void {
     const x = k * SPACING;
     if (x > HOUSE_LEFT - 160 && x < HOUSE_RIGHT + 160) continue;
     const pick = sceneHash(k, 3);
-    if (pick < 0.4) drawLamp(ctx, x, smooth(s.t, 1 + 1.2 * sceneHash(k, 5) * 0.8, 1.4 + sceneHash(k, 5) * 0.8));
+    if (pick < 0.4)
+      drawLamp(ctx, x, smooth(s.t, 1 + 1.2 * sceneHash(k, 5) * 0.8, 1.4 + sceneHash(k, 5) * 0.8));
     else if (pick < 0.7) drawTree(ctx, x, k);
     else if (pick < 0.9) drawHedge(ctx, x);
   }

@@ -142,7 +142,12 @@ export function catAt(t: number, width: number, layout: FilmLayout): CatPlace {
   if (t < 19.4) return { visible: true, x: streetX(t - 0.5) - CAT_GAP, lift: 0, alpha: 1 };
   const u = smooth(t, 19.4, 21.1);
   const from = lastStop - CAT_GAP;
-  return { visible: true, x: from + (doorX - from) * u, lift: STEP_HEIGHT * clamp((u - 0.7) / 0.3, 0, 1), alpha: 1 };
+  return {
+    visible: true,
+    x: from + (doorX - from) * u,
+    lift: STEP_HEIGHT * clamp((u - 0.7) / 0.3, 0, 1),
+    alpha: 1,
+  };
 }
 
 /** The cat's speed, world units per second. */
@@ -173,7 +178,9 @@ export function captionAt(t: number): { caption: Caption; typed: string; alpha: 
   const caption = captions.find((c) => t >= c.from && t < c.to);
   if (!caption) return null;
   const letters = [...caption.text];
-  const typed = letters.slice(0, Math.min(letters.length, Math.floor((t - caption.from) * TYPING_RATE))).join("");
+  const typed = letters
+    .slice(0, Math.min(letters.length, Math.floor((t - caption.from) * TYPING_RATE)))
+    .join("");
   const alpha = 1 - smooth(t, caption.to - 0.4, caption.to);
   return { caption, typed, alpha };
 }

@@ -109,7 +109,13 @@ export class OnboardingView implements OnboardingFlow, PageView {
     this.el.classList.toggle("shown", shown);
   }
 
-  draw(ctx: CanvasRenderingContext2D, width: number, height: number, pointerX: number, pointerY: number): void {
+  draw(
+    ctx: CanvasRenderingContext2D,
+    width: number,
+    height: number,
+    pointerX: number,
+    pointerY: number,
+  ): void {
     if (this.story) this.story.draw(ctx, width, height);
     else this.deps.pictures.draw(ctx, this, pointerX, pointerY);
   }
@@ -180,7 +186,8 @@ export class OnboardingView implements OnboardingFlow, PageView {
       paw.append(uiIcon("paw"));
       footer.append(paw);
     }
-    for (const b of content.buttons) footer.append(this.button(b.label, b.primary ? "ob-pill primary" : "ob-pill", b.action));
+    for (const b of content.buttons)
+      footer.append(this.button(b.label, b.primary ? "ob-pill primary" : "ob-pill", b.action));
     this.el.replaceChildren(text, footer);
   }
 

@@ -98,7 +98,13 @@ export class PagePictures implements PagePainter {
       case 0: {
         const x = -30 + 170 * easeOut(progressBetween(since, 0.15, 1.5));
         const waving = since >= 1.9 && (since - 1.9) % 5 < 1.2;
-        cat({ x, walking: since < 1.4, sit: progressBetween(since, 1.4, 1.8), pawRaise: waving ? 1 : 0, pawAngle: -60 + 25 * Math.sin(12 * since) });
+        cat({
+          x,
+          walking: since < 1.4,
+          sit: progressBetween(since, 1.4, 1.8),
+          pawRaise: waving ? 1 : 0,
+          pawAngle: -60 + 25 * Math.sin(12 * since),
+        });
         if (since >= 2.2) hearts(ctx, 140, 90, (since - 2.2) % 4);
         break;
       }
@@ -123,7 +129,11 @@ export class PagePictures implements PagePainter {
         if (since >= 1.2) hearts(ctx, 90, 90, (since - 1.2) % 4);
         break;
       default:
-        cat({ x: 140, pawRaise: progressBetween(since, 0.3, 0.7), pawAngle: -170 * progressBetween(since, 0.3, 0.7) });
+        cat({
+          x: 140,
+          pawRaise: progressBetween(since, 0.3, 0.7),
+          pawAngle: -170 * progressBetween(since, 0.3, 0.7),
+        });
         this.arrow(ctx, since);
         if (since >= 1) hearts(ctx, 120, 90, (since - 1) % 4);
     }
