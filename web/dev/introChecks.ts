@@ -1,6 +1,8 @@
 // The intro film and the album's still, probed at chosen times in both engines.
 import { breeds } from "../shared/breeds";
-import { IntroFilm } from "../island/intro/film";
+import { drawFiltered, duskFilter } from "../shared/canvasFilter";
+import { drawCat, poses } from "../shared/painter";
+import { IntroFilm, drawDusk } from "../island/intro/film";
 import { introStill } from "../island/intro/still";
 import { CREAM, cameraAt, catAt, layouts, screenX, walkLine } from "../island/intro/timeline";
 import type { Check } from "./checks";
@@ -38,6 +40,41 @@ function countPixels(
 }
 
 export const introChecks: Check[] = [
+  [
+    "intro film: the cat's dusk layer darkens as the dusk colour filter does",
+    () => {
+      const paint = (target: CanvasRenderingContext2D) =>
+        drawCat(target, {
+          coat: breeds.calico.coat,
+          pose: poses.sit,
+          face: { expression: "content" },
+          x: 60,
+          y: 50,
+          scale: 1.6,
+        });
+      const layered = makeCanvas(120, 100);
+      layered.fillStyle = "#3A6090";
+      layered.fillRect(0, 0, 120, 100);
+      drawDusk(layered, paint);
+      const filtered = makeCanvas(120, 100);
+      filtered.fillStyle = "#3A6090";
+      filtered.fillRect(0, 0, 120, 100);
+      drawFiltered(filtered, duskFilter, null, paint);
+      for (const [x, y] of [
+        [60, 50],
+        [64, 30],
+        [50, 70],
+        [5, 5],
+        [75, 40],
+      ] as const) {
+        const a = pixelAt(layered, x, y);
+        const b = pixelAt(filtered, x, y);
+        if (a.some((v, i) => Math.abs(v - (b[i] ?? 0)) > 3))
+          return `at ${x}, ${y}: ${show(a)} against ${show(b)}`;
+      }
+      return null;
+    },
+  ],
   [
     "intro film: a dark street at dusk once the fade from black is over",
     () => {

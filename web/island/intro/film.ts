@@ -1,6 +1,5 @@
 // The intro film: the story of how the cat followed the user home, drawn at any time t on a
 // frame of any size in one of two layouts (the island's, the album still's).
-import { duskFilter, drawFiltered } from "../../shared/canvasFilter";
 import type { Coat } from "../../shared/coat";
 import { clamp } from "../../shared/easing";
 import { drawCat, poses, walkPose, type Look, type Outfit, type Pose } from "../../shared/painter";
@@ -32,7 +31,25 @@ import {
   type FilmLayout,
 } from "./timeline";
 
-let layer: HTMLCanvasElement | null = null;
+const scratches: HTMLCanvasElement[] = [];
+
+/** A cleared scratch canvas of the given size, with no transform. */
+function scratch(index: number, width: number, height: number): CanvasRenderingContext2D | null {
+  const canvas = (scratches[index] ??= document.createElement("canvas"));
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  const ctx = canvas.getContext("2d");
+  if (!ctx) return null;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalCompositeOperation = "source-over";
+  ctx.globalAlpha = 1;
+  ctx.clearRect(0, 0, width, height);
+  return ctx;
+}
+/** The dusk matrix's scales of red, green and blue (0.1333, 0.1059, 0.1725) as a colour. */
+const DUSK = "#221B2C";
 
 /** World units per body unit of the cat painter. */
 const CAT = 2.6;
@@ -63,6 +80,33 @@ export function catFrame(t: number, x: number, speed: number): CatFrame {
   }
   if (t >= 14.8) return { pose: sit, look: { x: 0.35, y: t >= 17.2 ? -0.55 : -0.3 }, blink, waving: false };
   return { pose: sit, look: { x: 0.2, y: 0 }, blink, waving: false };
+}
+
+/**
+ * The cat darkened as the "zibbo-dusk" colour matrix does (each channel scaled by the dusk colour),
+ * by multiplying on a layer and masking with the cat again: a read back of the pixels through the
+ * filter shim costs tens of milliseconds a frame on a software canvas.
+ */
+export function drawDusk(ctx: Ctx, paint: (target: Ctx) => void): void {
+  const { width, height } = ctx.canvas;
+  const layer = scratch(0, width, height);
+  const mask = scratch(1, width, height);
+  if (!layer || !mask) return;
+  layer.setTransform(ctx.getTransform());
+  paint(layer);
+  layer.setTransform(1, 0, 0, 1, 0, 0);
+  // The cat's own coverage, kept before the colours are darkened everywhere.
+  mask.drawImage(layer.canvas, 0, 0);
+  layer.globalCompositeOperation = "multiply";
+  layer.fillStyle = DUSK;
+  layer.fillRect(0, 0, width, height);
+  layer.globalCompositeOperation = "destination-in";
+  layer.drawImage(mask.canvas, 0, 0);
+  layer.globalCompositeOperation = "source-over";
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.drawImage(layer.canvas, 0, 0);
+  ctx.restore();
 }
 
 export class IntroFilm {
@@ -128,18 +172,14 @@ export class IntroFilm {
       drawPerson(ctx, x, x, moving);
       return;
     }
-    layer ??= document.createElement("canvas");
-    const m = ctx.getTransform();
-    layer.width = ctx.canvas.width;
-    layer.height = ctx.canvas.height;
-    const scratch = layer.getContext("2d");
-    if (!scratch) return;
-    scratch.setTransform(m);
-    drawPerson(scratch, x, x, moving);
+    const layer = scratch(0, ctx.canvas.width, ctx.canvas.height);
+    if (!layer) return;
+    layer.setTransform(ctx.getTransform());
+    drawPerson(layer, x, x, moving);
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = alpha;
-    ctx.drawImage(layer, 0, 0);
+    ctx.drawImage(layer.canvas, 0, 0);
     ctx.restore();
   }
 
@@ -160,10 +200,7 @@ export class IntroFilm {
     const lit = t > 14.2 ? clamp((400 - (doorX - x)) / 300, 0, 1) : 0;
     ctx.save();
     ctx.globalAlpha = alpha;
-    if (lit < 1) {
-      const bounds = { x: x - 45 * CAT, y: -lift - 60 * CAT, w: 90 * CAT, h: 80 * CAT };
-      drawFiltered(ctx, duskFilter, bounds, paint);
-    }
+    if (lit < 1) drawDusk(ctx, paint);
     if (lit > 0) {
       ctx.globalAlpha = alpha * lit;
       paint(ctx);

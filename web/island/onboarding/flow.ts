@@ -69,6 +69,7 @@ export class OnboardingView implements OnboardingFlow, PageView {
   story: Story | null = null;
   shown = false;
   private city: CityParts | null = null;
+  private renderedPage = -1;
   private readonly search: LatestSearch;
 
   constructor(private readonly deps: FlowDeps) {
@@ -90,6 +91,7 @@ export class OnboardingView implements OnboardingFlow, PageView {
     this.pickedAt = -Infinity;
     this.pageStart = this.deps.now();
     this.stopStory();
+    this.renderedPage = -1;
     if (this.newCat) {
       const story = this.deps.story();
       story.onDone = () => this.endStory();
@@ -158,6 +160,9 @@ export class OnboardingView implements OnboardingFlow, PageView {
       askedPlace: this.askedPlace,
     });
     const text = element("div", "ob-text");
+    // Only a new page slides in; a pick on the same page redraws it in place.
+    if (this.page === this.renderedPage) text.classList.add("again");
+    this.renderedPage = this.page;
     text.append(element("div", "ob-title", content.title), element("div", "ob-msg", content.message));
     if (content.extra === "name") {
       const input = nameField(prefs.hasName ? prefs.petName : "", (value) => {
