@@ -55,7 +55,7 @@ export const introChecks: Check[] = [
       const layered = makeCanvas(120, 100);
       layered.fillStyle = "#3A6090";
       layered.fillRect(0, 0, 120, 100);
-      drawDusk(layered, paint);
+      drawDusk(layered, { x: 10, y: 0, w: 100, h: 100 }, paint);
       const filtered = makeCanvas(120, 100);
       filtered.fillStyle = "#3A6090";
       filtered.fillRect(0, 0, 120, 100);

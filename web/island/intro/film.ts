@@ -1,5 +1,6 @@
 // The intro film: the story of how the cat followed the user home, drawn at any time t on a
 // frame of any size in one of two layouts (the island's, the album still's).
+import type { Bounds } from "../../shared/canvasFilter";
 import type { Coat } from "../../shared/coat";
 import { clamp } from "../../shared/easing";
 import { drawCat, poses, walkPose, type Look, type Outfit, type Pose } from "../../shared/painter";
@@ -33,19 +34,20 @@ import {
 
 const scratches: HTMLCanvasElement[] = [];
 
-/** A cleared scratch canvas of the given size, with no transform. */
-function scratch(index: number, width: number, height: number): CanvasRenderingContext2D | null {
+/** A scratch canvas at least w × h, its top-left w × h cleared, with no transform. */
+function scratch(index: number, w: number, h: number): CanvasRenderingContext2D | null {
   const canvas = (scratches[index] ??= document.createElement("canvas"));
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
+  // Grown only, so that a cat moving about does not reallocate it every frame.
+  if (canvas.width < w || canvas.height < h) {
+    canvas.width = Math.max(canvas.width, w);
+    canvas.height = Math.max(canvas.height, h);
   }
   const ctx = canvas.getContext("2d");
   if (!ctx) return null;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalCompositeOperation = "source-over";
   ctx.globalAlpha = 1;
-  ctx.clearRect(0, 0, width, height);
+  ctx.clearRect(0, 0, w, h);
   return ctx;
 }
 /** The dusk matrix's scales of red, green and blue (0.1333, 0.1059, 0.1725) as a colour. */
@@ -82,30 +84,46 @@ export function catFrame(t: number, x: number, speed: number): CatFrame {
   return { pose: sit, look: { x: 0.2, y: 0 }, blink, waving: false };
 }
 
+/** The device-pixel rectangle that holds `bounds` (current drawing units), inside the canvas. */
+function deviceRect(ctx: Ctx, b: Bounds | null): { left: number; top: number; w: number; h: number } {
+  const { width, height } = ctx.canvas;
+  if (!b) return { left: 0, top: 0, w: width, h: height };
+  const m = ctx.getTransform();
+  const xs = [b.x, b.x + b.w].flatMap((x) => [b.y, b.y + b.h].map((y) => m.a * x + m.c * y + m.e));
+  const ys = [b.x, b.x + b.w].flatMap((x) => [b.y, b.y + b.h].map((y) => m.b * x + m.d * y + m.f));
+  const left = clamp(Math.floor(Math.min(...xs)), 0, width);
+  const top = clamp(Math.floor(Math.min(...ys)), 0, height);
+  const right = clamp(Math.ceil(Math.max(...xs)), 0, width);
+  const bottom = clamp(Math.ceil(Math.max(...ys)), 0, height);
+  return { left, top, w: right - left, h: bottom - top };
+}
+
 /**
  * The cat darkened as the "zibbo-dusk" colour matrix does (each channel scaled by the dusk colour),
  * by multiplying on a layer and masking with the cat again: a read back of the pixels through the
- * filter shim costs tens of milliseconds a frame on a software canvas.
+ * filter shim costs tens of milliseconds a frame on a software canvas. `bounds` holds the drawing.
  */
-export function drawDusk(ctx: Ctx, paint: (target: Ctx) => void): void {
-  const { width, height } = ctx.canvas;
-  const layer = scratch(0, width, height);
-  const mask = scratch(1, width, height);
+export function drawDusk(ctx: Ctx, bounds: Bounds | null, paint: (target: Ctx) => void): void {
+  const { left, top, w, h } = deviceRect(ctx, bounds);
+  if (w <= 0 || h <= 0) return;
+  const layer = scratch(0, w, h);
+  const mask = scratch(1, w, h);
   if (!layer || !mask) return;
-  layer.setTransform(ctx.getTransform());
+  const m = ctx.getTransform();
+  layer.setTransform(m.a, m.b, m.c, m.d, m.e - left, m.f - top);
   paint(layer);
   layer.setTransform(1, 0, 0, 1, 0, 0);
   // The cat's own coverage, kept before the colours are darkened everywhere.
-  mask.drawImage(layer.canvas, 0, 0);
+  mask.drawImage(layer.canvas, 0, 0, w, h, 0, 0, w, h);
   layer.globalCompositeOperation = "multiply";
   layer.fillStyle = DUSK;
-  layer.fillRect(0, 0, width, height);
+  layer.fillRect(0, 0, w, h);
   layer.globalCompositeOperation = "destination-in";
-  layer.drawImage(mask.canvas, 0, 0);
+  layer.drawImage(mask.canvas, 0, 0, w, h, 0, 0, w, h);
   layer.globalCompositeOperation = "source-over";
   ctx.save();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.drawImage(layer.canvas, 0, 0);
+  ctx.drawImage(layer.canvas, 0, 0, w, h, left, top, w, h);
   ctx.restore();
 }
 
@@ -172,14 +190,15 @@ export class IntroFilm {
       drawPerson(ctx, x, x, moving);
       return;
     }
-    const layer = scratch(0, ctx.canvas.width, ctx.canvas.height);
+    const { width, height } = ctx.canvas;
+    const layer = scratch(0, width, height);
     if (!layer) return;
     layer.setTransform(ctx.getTransform());
     drawPerson(layer, x, x, moving);
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = alpha;
-    ctx.drawImage(layer.canvas, 0, 0);
+    ctx.drawImage(layer.canvas, 0, 0, width, height, 0, 0, width, height);
     ctx.restore();
   }
 
@@ -200,7 +219,7 @@ export class IntroFilm {
     const lit = t > 14.2 ? clamp((400 - (doorX - x)) / 300, 0, 1) : 0;
     ctx.save();
     ctx.globalAlpha = alpha;
-    if (lit < 1) drawDusk(ctx, paint);
+    if (lit < 1) drawDusk(ctx, { x: x - 45 * CAT, y: -lift - 60 * CAT, w: 90 * CAT, h: 80 * CAT }, paint);
     if (lit > 0) {
       ctx.globalAlpha = alpha * lit;
       paint(ctx);
