@@ -7,7 +7,7 @@ import { paintHead } from "../../shared/painter";
 export const NAME_LIMIT = 24;
 const HEAD_PX = 44;
 
-function element<K extends keyof HTMLElementTagNameMap>(
+export function element<K extends keyof HTMLElementTagNameMap>(
   tag: K,
   className: string,
   text?: string,
@@ -18,7 +18,6 @@ function element<K extends keyof HTMLElementTagNameMap>(
   return el;
 }
 
-export { element };
 
 export function nameField(value: string, onInput: (value: string) => void): HTMLInputElement {
   const input = element("input", "ob-name");
