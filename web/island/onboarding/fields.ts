@@ -18,7 +18,6 @@ export function element<K extends keyof HTMLElementTagNameMap>(
   return el;
 }
 
-
 export function nameField(value: string, onInput: (value: string) => void): HTMLInputElement {
   const input = element("input", "ob-name");
   input.type = "text";
