@@ -140,7 +140,10 @@ test.describe("the island page in a browser", () => {
     await wait(page, 1500);
     expect(await islandBox(page)).toEqual({ x: 320, y: 0, width: 640, height: 180 });
     await expect(page.locator("#onboarding")).toHaveClass(/shown/);
-    await page.getByRole("button", { name: "Let's go!" }).click();
+    // Past the intro film, the welcome's own "Skip" finishes it.
+    await page.locator(".ob-skip-story").click();
+    await wait(page, 100);
+    await page.locator(".ob-skip").click();
     await wait(page, 2000);
     expect((await islandBox(page)).height).toBe(160);
     const stored = await readStore(page);

@@ -270,6 +270,12 @@ test.describe("the house in the open island", () => {
     expect(stored.onboardedV1).toBe(false);
     expect(stored.petName ?? "").toBe("");
     expect(stored["petLife.v1"]).toMatchObject({ isDead: false });
+    // The new cat comes home in the intro film and is asked his name.
+    await expect(page.locator(".ob-skip-story")).toBeVisible();
+    await page.locator(".ob-skip-story").click();
+    await page.clock.runFor(100);
+    await expect(page.locator(".ob-title")).toHaveText("Hi! What's my name?");
+    await expect(page.locator(".ob-name")).toHaveValue("");
     expect(errors).toEqual([]);
   });
 

@@ -14,6 +14,7 @@ import {
   type CanvasFilter,
 } from "../shared/canvasFilter";
 import { drawCat, poses } from "../shared/painter";
+import { introChecks } from "./introChecks";
 import { outfitChecks } from "./outfitChecks";
 import { distance, hashPixels, headAt, makeCanvas, pixelAt, rgbOf, type Rgba } from "./probes";
 
@@ -297,7 +298,7 @@ export function engineName(): string {
 }
 
 export function runChecks(): CheckReport {
-  return runCheckList([...filterChecks, ...coatChecks, ...purityChecks, ...outfitChecks]);
+  return runCheckList([...filterChecks, ...coatChecks, ...purityChecks, ...outfitChecks, ...introChecks]);
 }
 
 export function runCheckList(checks: readonly Check[]): CheckReport {

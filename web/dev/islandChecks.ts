@@ -74,6 +74,8 @@ async function run(): Promise<CheckReport> {
   );
 
   for (const expected of cases) {
+    // A known cat's welcome shows its pages at once, not the intro film.
+    if (expected.state === "onboarding") prefs.onboarded = true;
     island.fsm.transition(expected.state);
     settle();
     const box = dom.island.getBoundingClientRect();

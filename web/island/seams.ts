@@ -192,8 +192,6 @@ export interface AlbumWriter {
   roomSnapshot: (() => HTMLCanvasElement | null) | null;
   /** The still of the intro film, the photo of the first page. */
   storyStill: (() => HTMLCanvasElement | null) | null;
-  /** The same as `storyStill`, under its earlier name. */
-  introStill: (() => HTMLCanvasElement | null) | null;
   readonly unseen: number;
   /** Told on every transition whether the island is open ("home"). */
   islandOpen: boolean;

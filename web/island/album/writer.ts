@@ -70,14 +70,6 @@ export class AlbumWriter {
     });
   }
 
-  /** The onboarding's older name for the intro still. */
-  get introStill(): (() => Canvas | null) | null {
-    return this.storyStill;
-  }
-  set introStill(still: (() => Canvas | null) | null) {
-    this.storyStill = still;
-  }
-
   /** The island tells on every transition whether it is open ("home"). */
   set islandOpen(open: boolean) {
     if (!open) this.openSince = null;

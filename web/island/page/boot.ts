@@ -3,6 +3,7 @@
 import { albumPhotos } from "../../shared/album/photos";
 import { flushOnLeave } from "../../shared/boot";
 import { forwardErrors, hostCommands, insideHost, listenHost } from "../../shared/bridge";
+import { coatOf } from "../../shared/breeds";
 import { Life } from "../../shared/life/life";
 import { media } from "../../shared/media";
 import { prefs } from "../../shared/prefs";
@@ -16,6 +17,7 @@ import { AlbumWriter as DiaryWriter } from "../album/writer";
 import * as focusTimer from "../focus/timer";
 import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
 import { HomeOnlyOutings } from "../standins/outings";
+import { introStill } from "../intro/still";
 import { pageMusic } from "../music";
 import { readBootRecord, readCursor } from "./hostEvents";
 import { createIsland, followPagePointer } from "./island";
@@ -93,6 +95,7 @@ export async function bootIsland(): Promise<void> {
       place: () => life.state.place,
       pixelRatio: () => window.devicePixelRatio || 1,
     });
+  album.storyStill = () => introStill(coatOf(prefs.breed));
   album.start();
 
   const ownTransition = fsm.onTransition;

@@ -5,6 +5,7 @@ import { systemTimers } from "../../shared/clock";
 import { wallClock } from "../../shared/life/deps";
 import { emitSignal, onSignal } from "../../shared/signals";
 import { prefs } from "../../shared/prefs";
+import { sky } from "../../shared/sky";
 import type { SoundPlayer } from "../../shared/sounds";
 import { IslandController } from "../controller";
 import { holidayDecor } from "../decorations";
@@ -12,9 +13,9 @@ import { clockOf, drawTomatoClock, drawTomatoIcon } from "../focus/clock";
 import { RoomScene } from "../rooms/scene";
 import type { AlbumWriter, Closet, FocusTimer, IslandLife, Wallet } from "../seams";
 import { RoomUI } from "../ui/roomUI";
+import { createOnboarding } from "../onboarding";
 import { PeekView } from "../views/compact";
 import { GreetingFilm } from "../views/greeting";
-import { OnboardingStandIn } from "../views/onboarding";
 import { buildIslandDom, finishIslandDom, placeScene } from "./dom";
 import { drawIslandFrame, sceneBox, type SceneBox } from "./frame";
 import { stagePitch } from "./lifeSounds";
@@ -69,7 +70,7 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     emit: emitSignal,
     tomato: drawTomatoIcon,
   });
-  const onboarding = new OnboardingStandIn({ prefs, coat, outfit, tap: () => sounds.play("tap") });
+  const onboarding = createOnboarding({ prefs, sky, sounds, catSound, emit: emitSignal, coat, outfit });
   finishIslandDom(dom, [roomUI.element, onboarding.el]);
 
   const island = new IslandController({
