@@ -35,10 +35,12 @@ function countPixels(
 ): Promise<number> {
   return page.evaluate(
     ([[x, y, w, h], k]) => {
+      // The canvas covers the island alone, from its own left edge.
       const canvas = document.getElementById("scene") as HTMLCanvasElement;
-      const ratio = canvas.width / window.innerWidth;
-      const data =
-        canvas.getContext("2d")?.getImageData(x * ratio, y * ratio, w * ratio, h * ratio).data ?? [];
+      const at = canvas.getBoundingClientRect();
+      const ratio = canvas.width / at.width;
+      const [cx, cy] = [(x - at.left) * ratio, (y - at.top) * ratio];
+      const data = canvas.getContext("2d")?.getImageData(cx, cy, w * ratio, h * ratio).data ?? [];
       let n = 0;
       for (let i = 0; i < data.length; i += 4) {
         const [r, g, b, a] = [data[i] ?? 0, data[i + 1] ?? 0, data[i + 2] ?? 0, data[i + 3] ?? 0];
@@ -58,8 +60,10 @@ function countPixels(
 function alertHeight(page: Page): Promise<number> {
   return page.evaluate(([x, y, w, h]) => {
     const canvas = document.getElementById("scene") as HTMLCanvasElement;
-    const ratio = canvas.width / window.innerWidth;
-    const data = canvas.getContext("2d")?.getImageData(x * ratio, y * ratio, w * ratio, h * ratio).data ?? [];
+    const at = canvas.getBoundingClientRect();
+    const ratio = canvas.width / at.width;
+    const [cx, cy] = [(x - at.left) * ratio, (y - at.top) * ratio];
+    const data = canvas.getContext("2d")?.getImageData(cx, cy, w * ratio, h * ratio).data ?? [];
     let [top, bottom] = [Infinity, -Infinity];
     for (let i = 0; i < data.length; i += 4) {
       const [r, g, b] = [data[i] ?? 0, data[i + 1] ?? 0, data[i + 2] ?? 0];
