@@ -26,12 +26,20 @@ test("after the first start's welcome, the first page is written, dated at his b
   // The writer's first look, at 3 s, finds no page to write before the welcome is finished.
   await wait(page, 4000);
   expect(albumOf(await readStore(page))).toEqual([]);
-  await page.getByRole("button", { name: "Let's go!" }).click();
-  // It looks again every 10 s.
+  // Past the intro film, the welcome's own "Skip" finishes it.
+  await page.locator(".ob-skip-story").click();
+  await wait(page, 100);
+  await page.locator(".ob-skip").click();
+  // It looks again every 10 s; the intro still is encoded as a JPEG off the page clock.
   await wait(page, 10_000);
+  await expect
+    .poll(async () => {
+      await wait(page, 500);
+      return albumOf(await readStore(page)).map((p) => p.key);
+    })
+    .toEqual(["arrived"]);
   const stored = await readStore(page);
   const pages = albumOf(stored);
-  expect(pages.map((p) => p.key)).toEqual(["arrived"]);
   // He was born when the page first ran, and the page is dated then.
   const born = new Date("2025-03-07T10:00:00").getTime() / 1000;
   expect(pages[0]?.date).toBe(pages[0]?.catBirth);

@@ -20,11 +20,12 @@ async function press(page: Page, name: string): Promise<void> {
 function sceneColour(page: Page, x: number, y: number): Promise<string> {
   return page.evaluate(
     ([px, py]) => {
+      // The canvas covers the island alone, from its own left edge.
       const canvas = document.getElementById("scene") as HTMLCanvasElement;
-      const ratio = canvas.width / window.innerWidth;
-      const d = canvas
-        .getContext("2d")
-        ?.getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+      const at = canvas.getBoundingClientRect();
+      const ratio = canvas.width / at.width;
+      const [cx, cy] = [Math.round((px - at.left) * ratio), Math.round((py - at.top) * ratio)];
+      const d = canvas.getContext("2d")?.getImageData(cx, cy, 1, 1).data;
       return d ? `#${[d[0], d[1], d[2]].map((v) => (v ?? 0).toString(16).padStart(2, "0")).join("")}` : "";
     },
     [x, y] as const,
