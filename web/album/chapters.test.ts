@@ -78,21 +78,25 @@ describe("chapters", () => {
 
   it("lists an ended chapter with its dates and the current one with now", () => {
     const chapters = buildChapters(
-      facts(
-        [storedEntry(first, "farewell", 20, { name: "Pip", died: true, breed: "no-such-breed" })],
-        { birth: second, isDead: false },
-      ),
+      facts([storedEntry(first, "farewell", 20, { name: "Pip", died: true, breed: "no-such-breed" })], {
+        birth: second,
+        isDead: false,
+      }),
     );
     expect(chapters.map(pickerLabel)).toEqual(["Pip · Mar 5 – Mar 25", "Miso · now"]);
     // A stored breed that is not a breed id reads as the current one.
-    expect(chapters[0].breed).toBe("tuxedo");
+    expect(chapters[0]?.breed).toBe("tuxedo");
   });
 
   it("reads a malformed store as no pages and drops malformed entries", () => {
     expect(readEntries({ not: "a list" })).toEqual([]);
-    const read = readEntries([null, { key: "x" }, storedEntry(first, "arrived", 0, { photos: ["a.jpg", 3] as never })]);
+    const read = readEntries([
+      null,
+      { key: "x" },
+      storedEntry(first, "arrived", 0, { photos: ["a.jpg", 3] as never }),
+    ]);
     expect(read).toHaveLength(1);
-    expect(read[0].photos).toEqual(["a.jpg"]);
-    expect(read[0].captions).toEqual([""]);
+    expect(read[0]?.photos).toEqual(["a.jpg"]);
+    expect(read[0]?.captions).toEqual([""]);
   });
 });

@@ -29,7 +29,8 @@ function isRecord(value: unknown): value is Record<string, unknown> {
 const finite = (value: unknown): number | null =>
   typeof value === "number" && Number.isFinite(value) ? value : null;
 const text = (value: unknown): string => (typeof value === "string" ? value : "");
-const texts = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v) => typeof v === "string") : []);
+const texts = (value: unknown): string[] =>
+  Array.isArray(value) ? value.filter((v) => typeof v === "string") : [];
 
 /** One stored entry, or null when it has no date or no chapter to belong to. */
 export function readEntry(value: unknown): AlbumEntry | null {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { handLetters, handRandom, letters, textHash } from "./handwrite";
+import { handLetters, handRandom, letters, textHash, type Letter } from "./handwrite";
 
 describe("handwrite", () => {
   it("gives the same text the same letter boxes", () => {
@@ -29,9 +29,16 @@ describe("handwrite", () => {
     const draws: number[] = [];
     for (let i = 0; i < 12; i++) draws.push(random());
     // Draw order: shade at index 0, then a lift draw per letter; a space draws its shade first.
-    const [shade0, lift0, lift1, shade2, lift2, lift3] = draws;
+    const [shade0, lift0, lift1, shade2, lift2, lift3] = draws as [
+      number,
+      number,
+      number,
+      number,
+      number,
+      number,
+    ];
     const wave = (i: number) => Math.sin(0.21 * i + phase) * 0.9 + Math.sin(0.57 * i + 2 * phase) * 0.35;
-    const boxes = handLetters(text, size);
+    const boxes = handLetters(text, size) as [Letter, Letter, Letter, Letter];
     expect(boxes[0].lift).toBeCloseTo(wave(0) + 0.5 * lift0, 10);
     expect(boxes[1].lift).toBeCloseTo(wave(1) + 0.5 * lift1, 10);
     expect(boxes[2].lift).toBeCloseTo(wave(2) + 0.5 * lift2, 10);
@@ -39,7 +46,7 @@ describe("handwrite", () => {
     expect(boxes[0].opacity).toBeCloseTo(0.9 + 0.14 * shade0, 10);
     expect(boxes[3].opacity).toBeCloseTo(0.9 + 0.14 * shade2, 10);
     // The lift scales with the size.
-    expect(handLetters(text, 38)[1].lift).toBeCloseTo(2 * boxes[1].lift, 10);
+    expect(handLetters(text, 38)[1]?.lift).toBeCloseTo(2 * boxes[1].lift, 10);
   });
 
   it("keeps the opacity between 0.6 and 1", () => {

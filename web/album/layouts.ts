@@ -21,9 +21,10 @@ export const isCandid = (key: string): boolean => key === "candid" || key.starts
 const byPage: readonly Layout[] = ["side", "heroBelow", "pair", "hero", "sticker"];
 
 function chosen(entry: Pick<AlbumEntry, "key">, page: number): Layout {
-  if (Object.hasOwn(byKey, entry.key)) return byKey[entry.key];
+  const fixed = Object.hasOwn(byKey, entry.key) ? byKey[entry.key] : undefined;
+  if (fixed) return fixed;
   if (entry.key.startsWith("days-")) return "stamp";
-  return byPage[((page % 5) + 5) % 5];
+  return byPage[((page % 5) + 5) % 5] ?? "letter";
 }
 
 export function layoutOf(entry: Pick<AlbumEntry, "key" | "photos">, page: number): Layout {

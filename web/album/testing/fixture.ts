@@ -18,7 +18,12 @@ export interface StoredEntry {
 }
 
 /** One stored page of the cat born at `birth`, `days` after his birth. */
-export function storedEntry(birth: number, key: string, days: number, more: Partial<StoredEntry> = {}): StoredEntry {
+export function storedEntry(
+  birth: number,
+  key: string,
+  days: number,
+  more: Partial<StoredEntry> = {},
+): StoredEntry {
   const date = birth + days * day;
   return {
     id: `${Math.round(date)}-${key}-a1`,
