@@ -190,3 +190,50 @@ test("Escape hides the window", async ({ page }) => {
   await page.keyboard.press("Escape");
   expect(await sent(page, "hide_window")).toHaveLength(1);
 });
+
+test("a turn plays the page sound", async ({ page }) => {
+  await page.addInitScript(() => {
+    const started: number[] = [];
+    Object.assign(window, { soundsStarted: started });
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args: Parameters<typeof start>) {
+      started.push(this.buffer?.duration ?? 0);
+      return start.apply(this, args);
+    };
+  });
+  const errors = await installHost(page, { ...stored, appSoundOn: true, soundVolume: 0.5 }, false);
+  await page.goto("/album.html");
+  await expect(page.locator("#app[data-ready=true]")).toBeAttached();
+  const started = () =>
+    page.evaluate(() => (window as unknown as { soundsStarted: number[] }).soundsStarted.length);
+  // The recordings load before the first sound can play.
+  await page.clock.runFor(2000);
+  expect(await started()).toBe(0);
+  await page.keyboard.press("ArrowRight");
+  // The voice is synthesized in idle slices of the held clock.
+  await expect
+    .poll(async () => {
+      await page.clock.runFor(100);
+      return started();
+    })
+    .toBe(1);
+  expect(errors).toEqual([]);
+});
+
+test("a status record of a new or a dead cat rebuilds the chapters", async ({ page }) => {
+  await openAlbum(page);
+  await page.keyboard.press("ArrowRight");
+  await settle(page);
+  await emit(page, "island-status", { birth: miso, isDead: true, stage: "adult" });
+  await expect(label(page)).toHaveText("page 1");
+  await expect(page.locator(".chapter-picker option").nth(1)).toHaveText("Miso · Feb 20 – Mar 7");
+  await page.keyboard.press("ArrowLeft");
+  await settle(page);
+  await expect(page.locator(".under .cover-dates")).toHaveText("Feb 20, 2025 – Mar 7, 2025");
+  await expect(page.locator(".under .cover-mark .icon-sparkles")).toHaveCount(1);
+  // A new cat: Miso's story has no farewell page, so only Pip's chapter and the newcomer's remain.
+  const newborn = new Date("2025-03-07T09:00:00").getTime() / 1000;
+  await emit(page, "island-status", { birth: newborn, isDead: false });
+  await expect(page.locator(".chapter-picker option")).toHaveText(["Pip · Nov 2 – Dec 2", "Miso · now"]);
+  await expect(page.locator(".under .cover-dates")).toHaveText("since Mar 7, 2025");
+});
