@@ -1,5 +1,5 @@
 import { expect, test, type Page } from "@playwright/test";
-import { storedEntry } from "../../web/album/testing/fixture";
+import { fullAlbum, storedEntry } from "../../web/album/testing/fixture";
 import { emit, installHost, sent } from "./kit";
 
 // The album window through its real page, inside a stand-in Host whose clock is held at
@@ -236,4 +236,29 @@ test("a status record of a new or a dead cat rebuilds the chapters", async ({ pa
   await emit(page, "island-status", { birth: newborn, isDead: false });
   await expect(page.locator(".chapter-picker option")).toHaveText(["Pip · Nov 2 – Dec 2", "Miso · now"]);
   await expect(page.locator(".under .cover-dates")).toHaveText("since Mar 7, 2025");
+});
+
+test("a 400-page album builds only the page on view and the turning one, asking only their photos", async ({
+  page,
+}) => {
+  const big = fullAlbum(miso, 400);
+  const photos = Object.fromEntries(big.flatMap((e) => e.photos).map((name) => [name, blue]));
+  const errors = await installHost(page, { ...stored, "album.v1": big }, false, photos);
+  await page.goto("/album.html");
+  await expect(page.locator("#app[data-ready=true]")).toBeAttached();
+  await expect(page.locator(".page")).toHaveCount(1);
+  await page.keyboard.press("ArrowRight");
+  // The page underneath, and the leaf's front and back.
+  await expect(page.locator(".page")).toHaveCount(3);
+  await settle(page);
+  for (let i = 0; i < 3; i++) {
+    await page.keyboard.press("ArrowRight");
+    await settle(page);
+  }
+  await expect(page.locator(".page")).toHaveCount(1);
+  await expect(label(page)).toHaveText("page 4");
+  // Pages 1 to 4: a hero (its first photo), a stamp (none), a hero, a heroBelow; each asked once.
+  const asked = (await sent(page, "album_photo")).map((a) => a.name);
+  expect(asked.sort()).toEqual(["1000-a.jpg", "1002-a.jpg", "1003-a.jpg"]);
+  expect(errors).toEqual([]);
 });

@@ -40,3 +40,37 @@ export function storedEntry(
     ...more,
   };
 }
+
+const keys = [
+  "arrived",
+  "days-7",
+  "candid-1",
+  "life-3",
+  "junior",
+  "rain",
+  "place-tv",
+  "months-1",
+  "holiday-easter-2025",
+];
+
+/** A full album of `count` pages for the cat born at `birth`, most with a photo or two (named by page). */
+export function fullAlbum(birth: number, count: number): StoredEntry[] {
+  const entries: StoredEntry[] = [];
+  for (let i = 0; i < count; i++) {
+    const key = i === 0 ? "arrived" : `${keys[i % keys.length] ?? "life"}-${i}`;
+    const photos = key.startsWith("days-")
+      ? []
+      : i % 4 === 0
+        ? [`${1000 + i}-a.jpg`, `${1000 + i}-b.jpg`]
+        : [`${1000 + i}-a.jpg`];
+    entries.push(
+      storedEntry(birth, key, i * 0.5, {
+        title: `page ${i + 1}`,
+        note: `Day ${i}: he sat by the window and watched the rain, then slept on my jumper all afternoon.`,
+        photos,
+        captions: photos.map((_, p) => (p === 0 ? "then" : "now")),
+      }),
+    );
+  }
+  return entries;
+}
