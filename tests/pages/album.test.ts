@@ -1,5 +1,5 @@
 import { expect, test, type Page } from "@playwright/test";
-import { fullAlbum, storedEntry } from "../../web/album/testing/fixture";
+import { bluePhoto, fullAlbum, storedEntry } from "../../web/album/testing/fixture";
 import { emit, installHost, sent } from "./kit";
 
 // The album window through its real page, inside a stand-in Host whose clock is held at
@@ -8,9 +8,7 @@ import { emit, installHost, sent } from "./kit";
 const pip = new Date("2024-11-02T09:00:00").getTime() / 1000;
 const miso = new Date("2025-02-20T18:30:00").getTime() / 1000;
 const photo = "1740100000000-abc123.jpg";
-// An 8 × 8 blue JPEG.
-const blue =
-  "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAIAAgDASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAb/xAAUEAEAAAAAAAAAAAAAAAAAAAAA/8QAFQEBAQAAAAAAAAAAAAAAAAAABgf/xAAUEQEAAAAAAAAAAAAAAAAAAAAA/9oADAMBAAIRAxEAPwCSAUkZf//Z";
+const blue = bluePhoto;
 
 const album = [
   storedEntry(pip, "arrived", 0, { name: "Pip", breed: "black" }),
