@@ -36,6 +36,9 @@ async function openAlbum(page: Page): Promise<string[]> {
 
 const label = (page: Page) => page.locator(".page-label");
 
+/** Leaves the leaf's transition without effect, so that a turn ends only by the held clock's 900 ms. */
+const holdTurns = (page: Page) => page.addStyleTag({ content: ".leaf { transition: none !important; }" });
+
 /** Ends the running turn: the transition's end, or the 900 ms fallback. */
 async function settle(page: Page): Promise<void> {
   await page.clock.runFor(950);
@@ -63,6 +66,7 @@ test("the cover shows the last chapter's name and portrait, and the picker lists
 
 test("Right arrow turns to page 1 in 3D, and its photo is asked of the Host once", async ({ page }) => {
   const errors = await openAlbum(page);
+  await holdTurns(page);
   await page.keyboard.press("ArrowRight");
   const leaf = page.locator(".leaf");
   await expect(leaf).toHaveCount(1);
@@ -89,8 +93,8 @@ test("Right arrow turns to page 1 in 3D, and its photo is asked of the Host once
 
 test("a click during a turn does nothing; halves of the book go forward and back", async ({ page }) => {
   await openAlbum(page);
-  // Turns end only by the held clock's fallback, so the clicks surely fall within the turn.
-  await page.addStyleTag({ content: ".leaf { transition: none !important; }" });
+  // The clicks surely fall within the turn.
+  await holdTurns(page);
   const book = page.locator(".book");
   const box = await book.boundingBox();
   if (!box) throw new Error("no book");
@@ -141,7 +145,7 @@ test("the days page shows its stamp, and the end page closes the chapter", async
 
 test("a turn whose transition never ends is finished after 900 ms", async ({ page }) => {
   await openAlbum(page);
-  await page.addStyleTag({ content: ".leaf { transition: none !important; }" });
+  await holdTurns(page);
   await page.keyboard.press("ArrowRight");
   await page.clock.runFor(850);
   await expect(page.locator(".leaf")).toHaveCount(1);
@@ -245,6 +249,7 @@ test("a 400-page album builds only the page on view and the turning one, asking 
   await page.goto("/album.html");
   await expect(page.locator("#app[data-ready=true]")).toBeAttached();
   await expect(page.locator(".page")).toHaveCount(1);
+  await holdTurns(page);
   await page.keyboard.press("ArrowRight");
   // The page underneath, and the leaf's front and back.
   await expect(page.locator(".page")).toHaveCount(3);

@@ -46,19 +46,19 @@ export class AlbumBook {
   }
 
   /**
-   * New chapters: stays on the same chapter (by birth) and page where they still exist. During a
-   * turn the change waits for the turn to end.
+   * New chapters: stays on the same chapter (by birth) and page where they still exist, or with
+   * `cover` shows the last chapter's cover. During a turn the change waits for the turn to end.
    */
-  setChapters(chapters: Chapter[]): void {
+  setChapters(chapters: Chapter[], { cover = false } = {}): void {
     if (this.turning) {
       this.pendingChapters = chapters;
       return;
     }
     const birth = this.chapter?.birth;
     this.chapters = chapters;
-    const same = chapters.findIndex((c) => c.birth === birth);
+    const same = cover ? -1 : chapters.findIndex((c) => c.birth === birth);
     this.chapterIndex = same >= 0 ? same : Math.max(0, chapters.length - 1);
-    this.pageIndex = Math.min(this.pageIndex, this.lastPage);
+    this.pageIndex = cover ? 0 : Math.min(this.pageIndex, this.lastPage);
     this.show();
   }
 
@@ -85,18 +85,20 @@ export class AlbumBook {
     this.deps.onSound?.("page");
     const source = this.deps.source(chapter);
     const forward = target > this.pageIndex;
-    const current = this.pageIndex;
-    const shown = forward ? current : target;
-    this.under.replaceChildren(buildPage(source, forward ? target : current));
+    // The page on view moves onto the leaf (forward) or stays underneath (backward): only the
+    // target is built.
+    const current = this.under.firstElementChild ?? buildPage(source, this.pageIndex);
+    const next = buildPage(source, target);
+    const shown = forward ? this.pageIndex : target;
+    if (forward) this.under.replaceChildren(next);
 
     const leaf = el("div", "leaf");
     const front = el("div", "face front");
-    front.append(buildPage(source, shown), el("div", "shade"));
+    front.append(forward ? current : next, el("div", "shade"));
     const back = el("div", "face back");
     back.append(backOf(shown), el("div", "shade"));
     leaf.append(front, back);
-    const from = forward ? 0 : -180;
-    leaf.style.transform = `rotateY(${from}deg)`;
+    leaf.style.transform = `rotateY(${forward ? 0 : -180}deg)`;
     this.element.append(leaf);
 
     let done = false;
@@ -106,10 +108,12 @@ export class AlbumBook {
       this.timers.clearTimeout(fallback);
       this.turning = false;
       this.pageIndex = target;
+      leaf.remove();
+      if (!forward) this.under.replaceChildren(next);
       const waiting = this.pendingChapters;
       this.pendingChapters = null;
       if (waiting) this.setChapters(waiting);
-      else this.show();
+      else this.deps.onChange?.();
     };
     const fallback = this.timers.setTimeout(finish, TURN_FALLBACK_MS);
     leaf.addEventListener("transitionend", (event) => {

@@ -12,9 +12,20 @@ import { AlbumWindow } from "./controls";
 import { albumKey, readEntries } from "./entries";
 import { PhotoCache } from "./photos";
 
+/** Runs `then` once the page has painted, or after 1.5 s where frames never come (a hidden view). */
+function afterFirstPaint(then: () => void): void {
+  let done = false;
+  const once = () => {
+    if (done) return;
+    done = true;
+    then();
+  };
+  requestAnimationFrame(() => setTimeout(once, 0));
+  setTimeout(once, 1500);
+}
+
 async function main(): Promise<void> {
   await bootShared();
-  void sounds.preload();
   const photos = new PhotoCache(host);
   let status: StatusFacts | null = null;
 
@@ -41,8 +52,9 @@ async function main(): Promise<void> {
   fit();
   window.addEventListener("resize", fit);
   view.listenKeys(window, close);
-  book.setChapters(chapters());
-  book.showCover();
+  book.setChapters(chapters(), { cover: true });
+  // Making the audio context takes long in some engines: not before the first cover is on screen.
+  afterFirstPaint(() => void sounds.preload());
 
   store.onRemoteChange((keys) => {
     if (keys.includes(albumKey) || keys.includes("*")) rebuild();

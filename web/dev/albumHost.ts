@@ -5,7 +5,8 @@ import { bluePhoto, fullAlbum, storedEntry } from "../album/testing/fixture";
 
 const pip = new Date("2024-11-02T09:00:00").getTime() / 1000;
 export const misoBirth = new Date("2025-02-20T18:30:00").getTime() / 1000;
-export const albumStartedAt = performance.now();
+/** When the page's boot asked for its store: its modules are loaded by then. */
+export let albumBootAt: number | null = null;
 
 function smallAlbum() {
   return [
@@ -47,7 +48,10 @@ Object.assign(window, {
   __purrloftHost: {
     invoke: async (command: string, args: Record<string, unknown>) => {
       albumHost.calls.push({ command, args });
-      if (command === "load_store") return JSON.stringify(albumStore);
+      if (command === "load_store") {
+        albumBootAt ??= performance.now();
+        return JSON.stringify(albumStore);
+      }
       if (command === "album_photo") return bluePhoto;
       return null;
     },
@@ -55,4 +59,27 @@ Object.assign(window, {
       listeners.set(event, [...(listeners.get(event) ?? []), callback]);
     },
   },
+});
+
+/** The next animation frame's time, or null when none comes within 200 ms (a hidden view). */
+export const nextFrame = () =>
+  new Promise<number | null>((resolve) => {
+    const timer = setTimeout(() => resolve(null), 200);
+    requestAnimationFrame((t) => {
+      clearTimeout(timer);
+      resolve(t);
+    });
+  });
+
+/**
+ * When a cover first shows: the animation frame after it entered the page. Watched from here, the
+ * first of the page's scripts, so that the page's boot cannot finish before the watch begins.
+ */
+export const coverShown = new Promise<number>((resolve) => {
+  const seen = new MutationObserver(() => {
+    if (!document.querySelector(".under .cover")) return;
+    seen.disconnect();
+    void nextFrame().then((t) => resolve(t ?? performance.now()));
+  });
+  seen.observe(document, { childList: true, subtree: true });
 });
