@@ -1,6 +1,7 @@
 // The album's stored pages ("album.v1") as the book reads them: every field checked, a bad
 // value replaced by its default, a malformed entry dropped.
 import { sanitizeOutfit, type Outfit } from "../shared/outfits";
+import { field, isRecord } from "../shared/wallet/stored";
 
 export const albumKey = "album.v1";
 
@@ -22,10 +23,6 @@ export interface AlbumEntry {
   outfit: Outfit | null;
 }
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 const finite = (value: unknown): number | null =>
   typeof value === "number" && Number.isFinite(value) ? value : null;
 const text = (value: unknown): string => (typeof value === "string" ? value : "");
@@ -35,7 +32,7 @@ const texts = (value: unknown): string[] =>
 /** One stored entry, or null when it has no date or no chapter to belong to. */
 export function readEntry(value: unknown): AlbumEntry | null {
   if (!isRecord(value)) return null;
-  const get = (key: string): unknown => (Object.hasOwn(value, key) ? value[key] : undefined);
+  const get = (key: string): unknown => field(value, key);
   const date = finite(get("date"));
   const catBirth = finite(get("catBirth"));
   if (date === null || catBirth === null) return null;
