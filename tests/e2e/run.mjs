@@ -681,7 +681,7 @@ try {
       return tray.registered && tray.name !== earlierIcon.name && tray.menu.includes("Album…");
     });
     await fakes.tray("click", "Album…");
-    const album = await waitFor("the album window", () => desk.windowNamed("Album", live.process.pid));
+    await waitFor("the album window", () => desk.windowNamed("Album", live.process.pid));
     await live.ready("album");
     await waitFor("the cover", async () => {
       const seen = await live.ask(
@@ -702,8 +702,8 @@ try {
       ),
     );
     desk.screenshot(join(shots, "album-page.png"));
-    desk.x("xdotool", "windowactivate", "--sync", album);
-    desk.x("xdotool", "key", "--clearmodifiers", "Escape");
+    // The page's Escape hides the window through the Host.
+    await live.ask("album", `dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })); return true;`);
     await waitFor("the album window hidden", () => desk.windowsNamed("Album").length === 0);
   });
 
