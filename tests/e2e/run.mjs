@@ -5,6 +5,7 @@
 //   node tests/e2e/run.mjs [report.json]
 //
 // Writes {"passed", "failed", "skipped"} to the report (a crash leaves one failure there).
+import { Buffer } from "node:buffer";
 import { spawnSync } from "node:child_process";
 import { chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -33,6 +34,9 @@ import { albumTests } from "./album.mjs";
 import { commandLineTests, packageTests } from "./package.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
+// An 8 × 8 blue JPEG, the album's stored photo.
+const e2ePhoto =
+  "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAIAAgDASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAb/xAAUEAEAAAAAAAAAAAAAAAAAAAAA/8QAFQEBAQAAAAAAAAAAAAAAAAAABgf/xAAUEQEAAAAAAAAAAAAAAAAAAAAA/9oADAMBAAIRAxEAPwCSAUkZf//Z";
 const shots = join(root, "test-results/e2e");
 
 function writeReport(counts) {
@@ -508,11 +512,32 @@ try {
     "e2e: the island page in its window, started at login by a user who knows it; its sound; the tray's Quit",
   );
   const earlierIcon = await fakes.tray("read");
-  // Onboarded and greeted, with short idle times so that the island hides within seconds.
+  // Onboarded and greeted, with short idle times so that the island hides within seconds; an album
+  // page of this cat with a photo file beside the store.
+  const earlierStore = desk.store() ?? {};
+  const catBirth = earlierStore["petLife.v1"]?.birth;
+  const albumPhoto = "1740100000000-abc123.jpg";
+  const albumFolder = join(dirname(desk.storeFile), "Album");
+  mkdirSync(albumFolder, { recursive: true, mode: 0o700 });
+  writeFileSync(join(albumFolder, albumPhoto), Buffer.from(e2ePhoto, "base64"), { mode: 0o600 });
+  const albumPage = {
+    id: `${Math.round(catBirth)}-arrived-a1`,
+    key: "arrived",
+    date: catBirth,
+    catBirth,
+    name: "Zibbo",
+    breed: "orange",
+    age: 0,
+    title: "day one",
+    note: "A little cat followed me all the way home tonight.",
+    photos: [albumPhoto],
+    captions: ["day one"],
+  };
   writeFileSync(
     desk.storeFile,
     JSON.stringify({
-      ...desk.store(),
+      ...earlierStore,
+      "album.v1": [albumPage],
       onboardedV1: true,
       greetedOnce: true,
       openIdleSeconds: 1,
@@ -645,6 +670,42 @@ try {
       throw new Error(`${error.message}; frame ${JSON.stringify(frameOf())}`);
     });
     expect(frameOf().w > desk.geometry(settings).w, "the window manager drew no frame");
+  });
+
+  await test("the tray's album opens the album window on the last cover; a stored photo shows on its page", async () => {
+    expect(
+      typeof catBirth === "number",
+      `the earlier start's cat: ${JSON.stringify(earlierStore["petLife.v1"])}`,
+    );
+    await waitFor("this start's album item", async () => {
+      const tray = await fakes.tray("read");
+      return tray.registered && tray.name !== earlierIcon.name && tray.menu.includes("Album…");
+    });
+    await fakes.tray("click", "Album…");
+    await waitFor("the album window", () => desk.windowNamed("Album", live.process.pid));
+    await live.ready("album");
+    await waitFor("the cover", async () => {
+      const seen = await live.ask(
+        "album",
+        `return [document.querySelector(".under .cover-name")?.textContent, document.querySelector(".page-label")?.textContent];`,
+      );
+      return JSON.stringify(seen) === '["Zibbo","Zibbo"]';
+    });
+    await live.ask(
+      "album",
+      `dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight" })); return true;`,
+    );
+    await waitFor("the photo on page 1", () =>
+      live.ask(
+        "album",
+        `const image = document.querySelector(".under .photo img");
+         return document.querySelector(".page-label")?.textContent === "page 1" && image?.complete && image.naturalWidth === 8;`,
+      ),
+    );
+    desk.screenshot(join(shots, "album-page.png"));
+    // The page's Escape hides the window through the Host.
+    await live.ask("album", `dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })); return true;`);
+    await waitFor("the album window hidden", () => desk.windowsNamed("Album").length === 0);
   });
 
   await test("the tray's Quit writes the store and ends the program", async () => {

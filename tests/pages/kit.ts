@@ -67,11 +67,31 @@ export async function openInHost(
   stored: Record<string, unknown>,
   autostarted: boolean,
 ): Promise<string[]> {
+  const errors = await installHost(page, stored, autostarted);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.goto("/index.html");
+  await expect(page.locator("#island")).toBeAttached();
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
+    .toContain("island-call");
+  return errors;
+}
+
+/**
+ * Installs the stand-in Host of `openInHost` for the next page opened, its clock held at 7 March
+ * 2025, 10:00; `photos` are the album's photo files by name, as Base64.
+ */
+export async function installHost(
+  page: Page,
+  stored: Record<string, unknown>,
+  autostarted: boolean,
+  photos: Record<string, string> = {},
+): Promise<string[]> {
   const errors = pageErrors(page, { console: false });
   const start = new Date("2025-03-07T10:00:00");
   await holdClock(page, start);
   await page.addInitScript(
-    ([entries, auto]) => {
+    ([entries, auto, files]) => {
       const kept = sessionStorage.getItem("hostStore");
       const store = new Map<string, unknown>(Object.entries(kept ? JSON.parse(kept) : entries));
       const keep = () => sessionStorage.setItem("hostStore", JSON.stringify(Object.fromEntries(store)));
@@ -79,6 +99,7 @@ export async function openInHost(
       keep();
       const answers: Record<string, (args: Record<string, unknown>) => unknown> = {
         boot: () => ({ version: "0.1.1", cursorPoll: true, autostarted: auto }),
+        album_photo: (args) => (Object.hasOwn(files, String(args.name)) ? files[String(args.name)] : null),
         load_store: () => JSON.stringify(Object.fromEntries(store)),
         store_patch: (args) => {
           for (const [key, value] of Object.entries((args.entries ?? {}) as Record<string, unknown>)) {
@@ -119,14 +140,8 @@ export async function openInHost(
         },
       });
     },
-    [stored, autostarted] as const,
+    [stored, autostarted, photos] as const,
   );
-  await page.setViewportSize({ width: 1280, height: 720 });
-  await page.goto("/index.html");
-  await expect(page.locator("#island")).toBeAttached();
-  await expect
-    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
-    .toContain("island-call");
   return errors;
 }
 

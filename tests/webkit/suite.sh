@@ -28,6 +28,7 @@ pages=(
   "/dev/rooms.html?only=states|rooms-states.png"
   "/dev/rooms.html?only=holidays|rooms-holidays.png"
   "/dev/props.html|props.png"
+  "/dev/albumChecks.html|album.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"

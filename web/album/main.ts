@@ -1,10 +1,75 @@
 import { bootShared } from "../shared/boot";
-import { showPlaceholder } from "../shared/placeholder";
+import { host, hostCommands, listenHost } from "../shared/bridge";
+import { sanitizeOutfit } from "../shared/outfits";
+import { prefs } from "../shared/prefs";
+import { sounds } from "../shared/sounds";
+import { islandStatus } from "../shared/status";
+import { store } from "../shared/store";
+import { closetKeys } from "../shared/wallet/closet";
+import { AlbumBook } from "./book";
+import { buildChapters, readStatusFacts, type StatusFacts } from "./chapters";
+import { AlbumWindow } from "./controls";
+import { albumKey, readEntries } from "./entries";
+import { PhotoCache } from "./photos";
+
+/** Runs `then` once the page has painted, or after 1.5 s where frames never come (a hidden view). */
+function afterFirstPaint(then: () => void): void {
+  let done = false;
+  const once = () => {
+    if (done) return;
+    done = true;
+    then();
+  };
+  requestAnimationFrame(() => setTimeout(once, 0));
+  setTimeout(once, 1500);
+}
 
 async function main(): Promise<void> {
   await bootShared();
-  const root = document.getElementById("app");
-  if (root) showPlaceholder(root, "Album", "{name}'s album is still empty.");
+  const photos = new PhotoCache(host);
+  let status: StatusFacts | null = null;
+
+  const book = new AlbumBook({
+    source: (chapter) => ({ chapter, photos, outfit: sanitizeOutfit(store.get(closetKeys.outfit, null)) }),
+    onSound: (id) => sounds.play(id),
+    onChange: () => view.update(),
+  });
+  const close = () => void hostCommands.hideWindow();
+  const view = new AlbumWindow(book, { close });
+  const chapters = () =>
+    buildChapters({
+      entries: readEntries(store.get(albumKey, null)),
+      status,
+      now: Date.now() / 1000,
+      petName: prefs.petName,
+      breed: prefs.breed,
+    });
+  const rebuild = () => book.setChapters(chapters());
+
+  const root = document.getElementById("app") ?? document.body;
+  root.replaceChildren(view.element);
+  const fit = () => view.fit(window.innerWidth, window.innerHeight);
+  fit();
+  window.addEventListener("resize", fit);
+  view.listenKeys(window, close);
+  book.setChapters(chapters(), { cover: true });
+  // Making the audio context takes long in some engines: not before the first cover is on screen.
+  afterFirstPaint(() => void sounds.preload());
+
+  store.onRemoteChange((keys) => {
+    if (keys.includes(albumKey) || keys.includes("*")) rebuild();
+  });
+  void islandStatus.listen((record) => {
+    const next = readStatusFacts(record);
+    const changed = next?.birth !== status?.birth || next?.isDead !== status?.isDead;
+    status = next;
+    if (changed) rebuild();
+  });
+  void listenHost("window-shown", () => {
+    void hostCommands.islandCall("albumOpened");
+    book.showCover();
+  });
+  root.dataset.ready = "true";
 }
 
 void main();
