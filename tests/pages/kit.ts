@@ -58,20 +58,21 @@ interface HostCall {
 }
 
 /**
- * Opens the island page inside a stand-in for the Host's bridge, its clock held at 7 March 2025,
- * 10:00. The stand-in records every command, answers `boot` and keeps the store as the Host does:
- * seeded once from `stored`, patched by `store_patch`, and still there after a reload.
+ * Puts a stand-in for the Host's bridge into every page the test opens, the clock held at 7 March
+ * 2025, 10:00. The stand-in records every command, answers `boot` (and the commands in `answers`
+ * with their fixed values) and keeps the store as the Host does: seeded once from `stored`,
+ * patched by `store_patch`, and still there after a reload.
  */
-export async function openInHost(
+export async function installHost(
   page: Page,
   stored: Record<string, unknown>,
-  autostarted: boolean,
+  { autostarted = false, answers = {} }: { autostarted?: boolean; answers?: Record<string, unknown> } = {},
 ): Promise<string[]> {
   const errors = pageErrors(page, { console: false });
   const start = new Date("2025-03-07T10:00:00");
   await holdClock(page, start);
   await page.addInitScript(
-    ([entries, auto]) => {
+    ([entries, auto, fixed]) => {
       const kept = sessionStorage.getItem("hostStore");
       const store = new Map<string, unknown>(Object.entries(kept ? JSON.parse(kept) : entries));
       const keep = () => sessionStorage.setItem("hostStore", JSON.stringify(Object.fromEntries(store)));
@@ -88,6 +89,7 @@ export async function openInHost(
           return true;
         },
       };
+      for (const [command, value] of Object.entries(fixed)) answers[command] ??= () => value;
       const listeners: Record<string, ((payload: unknown) => void)[]> = {};
       const calls: { command: string; args: unknown }[] = [];
       const subscriptions: string[] = [];
@@ -110,8 +112,18 @@ export async function openInHost(
         },
       });
     },
-    [stored, autostarted] as const,
+    [stored, autostarted, answers] as const,
   );
+  return errors;
+}
+
+/** Opens the island page inside the stand-in Host (see `installHost`). */
+export async function openInHost(
+  page: Page,
+  stored: Record<string, unknown>,
+  autostarted: boolean,
+): Promise<string[]> {
+  const errors = await installHost(page, stored, { autostarted });
   await page.setViewportSize({ width: 1280, height: 720 });
   await page.goto("/index.html");
   await expect(page.locator("#island")).toBeAttached();
