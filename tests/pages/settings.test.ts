@@ -28,7 +28,11 @@ const status = (over: Record<string, unknown> = {}) => ({
 });
 
 /** The wallet on, the closet open and two screens, unless a test stores otherwise. */
-const everything = { pomodoroAndCoins: true, togetherSeconds: 6 * 3600, "wallet.v1": { coins: 30, owned: [] } };
+const everything = {
+  pomodoroAndCoins: true,
+  togetherSeconds: 6 * 3600,
+  "wallet.v1": { coins: 30, owned: [] },
+};
 
 async function openSettings(
   page: Page,
@@ -55,18 +59,22 @@ const openTab = async (page: Page, title: string) => {
   await expect(page.locator(".tab.on")).toHaveText(title);
 };
 
-const rowOf = (page: Page, title: string) => page.locator(".row", { has: page.locator(".row-title", { hasText: title }) });
+const rowOf = (page: Page, title: string) =>
+  page.locator(".row", { has: page.locator(".row-title", { hasText: title }) });
 
 const islandCalls = async (page: Page) =>
   (await sent(page, "island_call")).filter((c) => c.method !== "status");
 
 /** Whether any pixel of the canvas is painted. */
 const painted = (page: Page, selector: string) =>
-  page.locator(selector).first().evaluate((canvas: HTMLCanvasElement) => {
-    const data = canvas.getContext("2d")?.getImageData(0, 0, canvas.width, canvas.height).data ?? [];
-    for (let i = 3; i < data.length; i += 4) if (data[i]! > 0) return true;
-    return false;
-  });
+  page
+    .locator(selector)
+    .first()
+    .evaluate((canvas: HTMLCanvasElement) => {
+      const data = canvas.getContext("2d")?.getImageData(0, 0, canvas.width, canvas.height).data ?? [];
+      for (let i = 3; i < data.length; i += 4) if (data[i]! > 0) return true;
+      return false;
+    });
 
 test("every tab renders, with its pictures painted and no page error", async ({ page }) => {
   const errors = await openSettings(page);
@@ -249,7 +257,11 @@ test("typing in the city field while status records arrive keeps every keystroke
   expect(await renders()).toBeGreaterThan(0);
   for (const [i, key] of [..."Lisbon"].entries()) {
     await page.keyboard.type(key);
-    await emit(page, "island-status", status({ ageLabel: `${i}d`, sky: { enabled: true, statusText: `Live ${i}` } }));
+    await emit(
+      page,
+      "island-status",
+      status({ ageLabel: `${i}d`, sky: { enabled: true, statusText: `Live ${i}` } }),
+    );
     await run(page, 120);
   }
   await expect(field).toHaveValue("Lisbon");
@@ -266,7 +278,11 @@ test("the city search encodes the query, shows names as text and chooses a place
   await page.route(`${endpoints.geocoding}/**`, (route) => {
     asked.push(new URL(route.request().url()).searchParams.get("name") ?? "");
     return route.fulfill({
-      json: { results: [{ name: "<b>Saint</b> & Co", admin1: "Île", country: "France", latitude: 48.8, longitude: 2.3 }] },
+      json: {
+        results: [
+          { name: "<b>Saint</b> & Co", admin1: "Île", country: "France", latitude: 48.8, longitude: 2.3 },
+        ],
+      },
     });
   });
   await openSettings(page, { ...everything, liveWeather: true });

@@ -25,6 +25,7 @@ pages=(
   "/dev/rooms.html?only=states|rooms-states.png"
   "/dev/rooms.html?only=holidays|rooms-holidays.png"
   "/dev/props.html|props.png"
+  "/dev/settingsChecks.html|settings.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"

@@ -55,7 +55,12 @@ export function section(title: string | null, items: readonly Node[], footer?: s
   return node;
 }
 
-export function toggle(on: boolean, set: (on: boolean) => void, sounds: ControlSounds, label = ""): HTMLElement {
+export function toggle(
+  on: boolean,
+  set: (on: boolean) => void,
+  sounds: ControlSounds,
+  label = "",
+): HTMLElement {
   const node = el("button", on ? "switch on" : "switch");
   node.type = "button";
   node.setAttribute("role", "switch");
@@ -75,7 +80,12 @@ export function toggle(on: boolean, set: (on: boolean) => void, sounds: ControlS
 
 export type ButtonKind = "plain" | "prominent" | "danger";
 
-export function button(label: string, action: () => void, sounds: ControlSounds, kind: ButtonKind = "plain"): HTMLElement {
+export function button(
+  label: string,
+  action: () => void,
+  sounds: ControlSounds,
+  kind: ButtonKind = "plain",
+): HTMLElement {
   const node = el("button", `button ${kind}`, label);
   node.type = "button";
   node.addEventListener("click", () => {
@@ -106,7 +116,11 @@ export interface Choice {
   label: string;
 }
 
-export function dropDown(choices: readonly Choice[], value: string, change: (value: string) => void): HTMLSelectElement {
+export function dropDown(
+  choices: readonly Choice[],
+  value: string,
+  change: (value: string) => void,
+): HTMLSelectElement {
   const node = el("select", "field");
   for (const choice of choices) {
     const option = el("option", "", choice.label);
@@ -123,7 +137,11 @@ export function dropDown(choices: readonly Choice[], value: string, change: (val
  * field's change, Enter, a new unit), never keystroke by keystroke: typing 3600 must not store 3,
  * then 36, then 360 on the way.
  */
-export function durationControl(seconds: number, minimum: number, write: (seconds: number) => void): HTMLElement {
+export function durationControl(
+  seconds: number,
+  minimum: number,
+  write: (seconds: number) => void,
+): HTMLElement {
   const node = el("div", "duration");
   const shown = showDuration(seconds);
   const field = el("input", "field number");

@@ -12,7 +12,8 @@ export interface IslandState {
   sky: { enabled: boolean; statusText: string; live: boolean };
 }
 
-const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+const isRecord = (v: unknown): v is Record<string, unknown> =>
+  typeof v === "object" && v !== null && !Array.isArray(v);
 const text = (v: unknown): string => (typeof v === "string" ? v : "");
 const flag = (v: unknown, fallback: boolean): boolean => (typeof v === "boolean" ? v : fallback);
 
@@ -30,7 +31,8 @@ export function readIslandState(raw: unknown): IslandState | null {
     isHere: flag(raw.isHere, true),
     out: flag(raw.out, false),
     phase: text(pomodoro.phase) || "idle",
-    minutesLeft: typeof minutes === "number" && Number.isFinite(minutes) ? Math.max(0, Math.round(minutes)) : 0,
+    minutesLeft:
+      typeof minutes === "number" && Number.isFinite(minutes) ? Math.max(0, Math.round(minutes)) : 0,
     sky: { enabled: flag(sky.enabled, false), statusText: text(sky.statusText), live: flag(sky.live, false) },
   };
 }

@@ -24,7 +24,13 @@ export interface SettingsDeps {
   closet: Closet;
   host: Pick<
     HostCommands,
-    "hideWindow" | "listScreens" | "setScreen" | "setAutostart" | "autostartEnabled" | "openUrl" | "islandCall"
+    | "hideWindow"
+    | "listScreens"
+    | "setScreen"
+    | "setAutostart"
+    | "autostartEnabled"
+    | "openUrl"
+    | "islandCall"
   >;
   sounds: { play(id: string): void };
   findPlaces(text: string): Promise<Place[]>;
@@ -111,7 +117,10 @@ export class SettingsPage {
   }
 
   async fetchHost(): Promise<void> {
-    const [screens, autostart] = await Promise.all([this.d.host.listScreens(), this.d.host.autostartEnabled()]);
+    const [screens, autostart] = await Promise.all([
+      this.d.host.listScreens(),
+      this.d.host.autostartEnabled(),
+    ]);
     this.screens = readScreens(screens);
     this.autostart = typeof autostart === "boolean" ? autostart : this.d.prefs.launchAtLogin;
   }

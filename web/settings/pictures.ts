@@ -73,7 +73,12 @@ export class PictureCache {
     return this.drawn.size;
   }
 
-  private get(key: string, w: number, h: number, paint: (ctx: CanvasRenderingContext2D) => void): HTMLCanvasElement {
+  private get(
+    key: string,
+    w: number,
+    h: number,
+    paint: (ctx: CanvasRenderingContext2D) => void,
+  ): HTMLCanvasElement {
     const ratio = this.ratio();
     const full = `${key}|${ratio}`;
     let source = this.drawn.get(full);

@@ -8,9 +8,7 @@ const place = (name: string): Place => ({ name, latitude: 1, longitude: 2 });
 function setup() {
   vi.useFakeTimers();
   const answers: { text: string; resolve: (p: Place[]) => void }[] = [];
-  const search = vi.fn(
-    (text: string) => new Promise<Place[]>((resolve) => answers.push({ text, resolve })),
-  );
+  const search = vi.fn((text: string) => new Promise<Place[]>((resolve) => answers.push({ text, resolve })));
   const shown: Place[][] = [];
   const timers: Timers = {
     setTimeout: (callback, ms) => setTimeout(callback, ms),

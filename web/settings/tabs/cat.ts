@@ -11,7 +11,15 @@ export function catTab(c: TabContext): HTMLElement[] {
   return [
     section(
       "Who he is",
-      [row({ icon: "paw", tint: "#E39455", title: breed.title, detail: breed.blurb, trailing: [icon("lock", "lock")] })],
+      [
+        row({
+          icon: "paw",
+          tint: "#E39455",
+          title: breed.title,
+          detail: breed.blurb,
+          trailing: [icon("lock", "lock")],
+        }),
+      ],
       "His name and coat were chosen when he was born, and they're his for life. Only a new cat gets new ones. His clothes, you can change anytime.",
     ),
     section(
@@ -21,7 +29,9 @@ export function catTab(c: TabContext): HTMLElement[] {
           icon: "timer",
           tint: "#7EB6E0",
           title: "One activity lasts about",
-          trailing: [durationControl(prefs.beatLength, prefMinimums.beatLength, (s) => (prefs.beatLength = s))],
+          trailing: [
+            durationControl(prefs.beatLength, prefMinimums.beatLength, (s) => (prefs.beatLength = s)),
+          ],
         }),
         row({
           icon: "forkKnife",
@@ -33,7 +43,9 @@ export function catTab(c: TabContext): HTMLElement[] {
           icon: "cake",
           tint: "#C46B78",
           title: "Stays a kitten for",
-          trailing: [durationControl(prefs.kittenLength, prefMinimums.kittenLength, (s) => (prefs.kittenLength = s))],
+          trailing: [
+            durationControl(prefs.kittenLength, prefMinimums.kittenLength, (s) => (prefs.kittenLength = s)),
+          ],
         }),
       ],
       "Energy, happiness and health follow the food pace. After kitten comes junior, for twice as long, then all grown up.",

@@ -67,20 +67,28 @@ function timerRows(c: TabContext): HTMLElement[] {
       icon: "timer",
       tint: "#E0604F",
       title: "Focus for",
-      trailing: [durationControl(prefs.focusLength, prefMinimums.focusLength, (s) => (prefs.focusLength = s))],
+      trailing: [
+        durationControl(prefs.focusLength, prefMinimums.focusLength, (s) => (prefs.focusLength = s)),
+      ],
     }),
     row({
       icon: "cup",
       tint: "#8FCB8A",
       title: "Short break",
-      trailing: [durationControl(prefs.breakLength, prefMinimums.breakLength, (s) => (prefs.breakLength = s))],
+      trailing: [
+        durationControl(prefs.breakLength, prefMinimums.breakLength, (s) => (prefs.breakLength = s)),
+      ],
     }),
     row({
       icon: "sofa",
       tint: "#7EB6E0",
       title: "Long break",
       trailing: [
-        durationControl(prefs.longBreakLength, prefMinimums.longBreakLength, (s) => (prefs.longBreakLength = s)),
+        durationControl(
+          prefs.longBreakLength,
+          prefMinimums.longBreakLength,
+          (s) => (prefs.longBreakLength = s),
+        ),
       ],
     }),
     row({
@@ -137,7 +145,12 @@ export function desktopTab(c: TabContext): HTMLElement[] {
     section(
       "What he notices",
       [
-        row({ icon: "playRect", tint: "#D9534F", title: "Videos", detail: "He climbs into the window and watches along." }),
+        row({
+          icon: "playRect",
+          tint: "#D9534F",
+          title: "Videos",
+          detail: "He climbs into the window and watches along.",
+        }),
         row({
           icon: "music",
           tint: "#8A6A8E",

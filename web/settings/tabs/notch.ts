@@ -11,7 +11,10 @@ export function screenLabel(screen: ScreenInfo): string {
 function livesOn(c: TabContext): HTMLElement {
   const stored = c.prefs.screen;
   const present = c.screens.some((s) => s.name === stored);
-  const choices = [{ value: "", label: "Main display" }, ...c.screens.map((s) => ({ value: s.name, label: screenLabel(s) }))];
+  const choices = [
+    { value: "", label: "Main display" },
+    ...c.screens.map((s) => ({ value: s.name, label: screenLabel(s) })),
+  ];
   const pick = dropDown(choices, present ? stored : "", (name) => {
     c.prefs.screen = name;
     c.setScreen(name);
@@ -27,7 +30,9 @@ export function notchTab(c: TabContext): HTMLElement[] {
       tint: "#7EB6E0",
       title: "Peek when the pointer is near",
       detail: "At the top edge of the screen. Off, a click there opens him.",
-      trailing: [toggle(prefs.peekOnHover, (on) => (prefs.peekOnHover = on), sounds, "Peek when the pointer is near")],
+      trailing: [
+        toggle(prefs.peekOnHover, (on) => (prefs.peekOnHover = on), sounds, "Peek when the pointer is near"),
+      ],
     }),
     row({
       icon: "expand",

@@ -28,14 +28,23 @@ export function wardrobeTab(c: TabContext): HTMLElement[] {
     return [
       section(
         "His wardrobe",
-        [row({ icon: "lock", tint: "#A8927A", title: "Opens in", trailing: [el("span", "value", countdown(opensAfter - closet.together))] })],
+        [
+          row({
+            icon: "lock",
+            tint: "#A8927A",
+            title: "Opens in",
+            trailing: [el("span", "value", countdown(opensAfter - closet.together))],
+          }),
+        ],
         "It opens after 5 hours together with three of everything in it, then a new piece turns up every 2 hours.",
       ),
     ];
   }
   const grid = el("div", "piece-grid");
   grid.append(
-    ...wardrobePieces.filter((id) => !isSeasonalPiece(id) || closet.seasonal.has(id)).map((id) => pieceButton(c, id)),
+    ...wardrobePieces
+      .filter((id) => !isSeasonalPiece(id) || closet.seasonal.has(id))
+      .map((id) => pieceButton(c, id)),
   );
   return [
     section(

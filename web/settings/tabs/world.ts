@@ -11,7 +11,8 @@ function sound(c: TabContext): HTMLElement {
       icon: "paw",
       tint: "#E39455",
       title: "His sounds",
-      detail: "Meows, purrs and noms, his paws, and his house: rain on the window, birds in the garden, the fire.",
+      detail:
+        "Meows, purrs and noms, his paws, and his house: rain on the window, birds in the garden, the fire.",
       trailing: [toggle(prefs.soundOn, (on) => (prefs.soundOn = on), sounds, "His sounds")],
     }),
     row({
@@ -47,7 +48,9 @@ function music(c: TabContext): HTMLElement {
         icon: "infinity",
         tint: "#9C8BD8",
         title: "Always play",
-        detail: prefs.musicAlways ? "Keeps playing with the island closed." : "Only while the island is open.",
+        detail: prefs.musicAlways
+          ? "Keeps playing with the island closed."
+          : "Only while the island is open.",
         disabled: !prefs.musicOn,
         trailing: [toggle(prefs.musicAlways, (on) => (prefs.musicAlways = on), sounds, "Always play")],
       }),
@@ -77,7 +80,10 @@ function hisWindow(c: TabContext): HTMLElement {
   ];
   if (enabled) {
     c.places.refresh(prefs.weatherPlace?.name ?? "");
-    items.push(row({ icon: "globe", tint: "#8FCB8A", title: "Where you are", trailing: [c.places.input] }), c.places.list);
+    items.push(
+      row({ icon: "globe", tint: "#8FCB8A", title: "Where you are", trailing: [c.places.input] }),
+      c.places.list,
+    );
   }
   if (island?.sky.live) {
     const link = el("button", "attribution", `Weather data by ${weatherProvider.name}`);
