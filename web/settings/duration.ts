@@ -26,8 +26,8 @@ function isWholeTenths(x: number): boolean {
  * not 0.5 h; 90 s is 1.5 min); anything else in seconds, rounded to one decimal.
  */
 export function showDuration(seconds: number): DurationShown {
-  for (let i = durationUnits.length - 1; i > 0; i--) {
-    const unit = durationUnits[i]!;
+  for (const unit of [...durationUnits].reverse()) {
+    if (unit.id === "sec") break;
     const x = seconds / unit.seconds;
     if (x >= 1 - TOLERANCE && isWholeTenths(x)) return { value: Math.round(x * 10) / 10, unit: unit.id };
   }

@@ -11,7 +11,7 @@ import { HeroPicture } from "./hero";
 import { readIslandState, stagePill, type IslandState } from "./islandState";
 import { PictureCache } from "./pictures";
 import { CityField } from "./placeField";
-import { availableTabs, isTabId, type TabId } from "./tabs";
+import { availableTabs, homeTab, isTabId, type TabId } from "./tabs";
 
 /** While a field has the keyboard, a render waits this long and tries again. */
 export const PUT_OFF_MS = 400;
@@ -153,7 +153,7 @@ export class SettingsPage {
     this.renders++;
     const { prefs, wallet } = this.d;
     const available = availableTabs(wallet.enabled);
-    const current = available.find((t) => t.id === this.tab) ?? available[0]!;
+    const current = available.find((t) => t.id === this.tab) ?? homeTab;
     this.name.textContent = prefs.petName;
     const pill = stagePill(this.island);
     this.pill.textContent = pill;

@@ -5,6 +5,12 @@ import { PlaceSearch, SEARCH_AFTER_MS } from "./placeSearch";
 
 const place = (name: string): Place => ({ name, latitude: 1, longitude: 2 });
 
+function answer<T>(list: readonly T[], i: number): T {
+  const found = list[i];
+  if (found === undefined) throw new Error(`no search number ${i}`);
+  return found;
+}
+
 function setup() {
   vi.useFakeTimers();
   const answers: { text: string; resolve: (p: Place[]) => void }[] = [];
@@ -39,8 +45,8 @@ describe("the place search", () => {
     vi.advanceTimersByTime(SEARCH_AFTER_MS);
     s.typed("Lond");
     vi.advanceTimersByTime(SEARCH_AFTER_MS);
-    answers[1]!.resolve([place("London")]);
-    answers[0]!.resolve([place("Lonavala")]);
+    answer(answers, 1).resolve([place("London")]);
+    answer(answers, 0).resolve([place("Lonavala")]);
     await vi.runAllTimersAsync();
     expect(shown).toEqual([[place("London")]]);
     vi.useRealTimers();
@@ -51,7 +57,7 @@ describe("the place search", () => {
     s.typed("Rome");
     vi.advanceTimersByTime(SEARCH_AFTER_MS);
     s.clear();
-    answers[0]!.resolve([place("Rome")]);
+    answer(answers, 0).resolve([place("Rome")]);
     await vi.runAllTimersAsync();
     expect(shown).toEqual([]);
     vi.useRealTimers();

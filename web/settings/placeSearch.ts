@@ -31,12 +31,7 @@ export class PlaceSearch {
   private async run(text: string): Promise<void> {
     this.timer = null;
     const mine = ++this.newest;
-    let places: Place[] = [];
-    try {
-      places = await this.search(text);
-    } catch {
-      places = [];
-    }
+    const places = await this.search(text).catch((): Place[] => []);
     if (mine === this.newest) this.show(places);
   }
 

@@ -19,8 +19,11 @@ export interface Tab {
 export const tabIds = ["cat", "desktop", "wardrobe", "shop", "world", "notch", "about"] as const;
 export type TabId = (typeof tabIds)[number];
 
+/** Shown whenever the chosen tab is not there. */
+export const homeTab: Tab = { id: "cat", title: "Cat", icon: "paw", build: catTab };
+
 export const tabs: readonly Tab[] = [
-  { id: "cat", title: "Cat", icon: "paw", build: catTab },
+  homeTab,
   { id: "desktop", title: "Desktop", icon: "window", build: desktopTab },
   { id: "wardrobe", title: "Closet", icon: "shirt", build: wardrobeTab },
   { id: "shop", title: "Shop", icon: "bag", build: shopTab },
