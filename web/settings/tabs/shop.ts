@@ -35,10 +35,8 @@ function tile(c: TabContext, item: ShopItem): HTMLElement {
     price.append(c.pictures.coin(11), el("span", "", String(item.price)));
     node.append(price);
   }
-  node.addEventListener("click", () => {
-    c.sounds.tap();
-    c.call("buy", item.id);
-  });
+  // The island answers with the sound of what happened: a buy, a tap, his play.
+  node.addEventListener("click", () => c.call("buy", item.id));
   return node;
 }
 

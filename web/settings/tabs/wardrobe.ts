@@ -15,10 +15,8 @@ function pieceButton(c: TabContext, id: string): HTMLElement {
   node.title = open ? id : "Not yet";
   node.dataset.piece = id;
   node.append(c.pictures.piece(c.prefs.breed, breeds[c.prefs.breed].coat, id));
-  node.addEventListener("click", () => {
-    c.sounds.tap();
-    c.call("wear", id);
-  });
+  // The island plays the piece's own sound as he puts it on.
+  node.addEventListener("click", () => c.call("wear", id));
   return node;
 }
 
