@@ -367,3 +367,44 @@ test("start at login asks the Host again after setting it", async ({ page }) => 
   // The Host still says no (its answer wins), so the switch goes back off at the next render.
   await expect(rowOf(page, "Start at login").locator(".switch")).not.toHaveClass(/on/);
 });
+
+test("a slider writes on every movement and is not rebuilt under the user's hand", async ({ page }) => {
+  await openSettings(page, everything, "?tab=world");
+  const volume = rowOf(page, "Sound volume").locator("input");
+  await volume.focus();
+  await volume.evaluate((input: HTMLInputElement) => (input.dataset.mark = "same"));
+  const stored: unknown[] = [];
+  for (let i = 0; i < 3; i++) {
+    await page.keyboard.press("ArrowRight");
+    await run(page, 300);
+    stored.push((await hostStore(page)).soundVolume);
+  }
+  expect(stored).toEqual([0.51, 0.52, 0.53]);
+  await expect(rowOf(page, "Sound volume").locator("input")).toHaveAttribute("data-mark", "same");
+});
+
+test("restore defaults gives back the timings and the sound settings", async ({ page }) => {
+  await openSettings(
+    page,
+    {
+      ...everything,
+      statDrainSeconds: 100,
+      openIdleSeconds: 9,
+      soundOn: false,
+      musicAlways: true,
+      musicVolume: 0.2,
+    },
+    "?tab=notch",
+  );
+  await page.getByRole("button", { name: "Restore defaults" }).click();
+  await run(page, 300);
+  const store = await hostStore(page);
+  expect([store.statDrainSeconds, store.openIdleSeconds]).toEqual([undefined, undefined]);
+  expect([store.soundOn, store.appSoundOn, store.musicOn, store.musicAlways]).toEqual([
+    true,
+    true,
+    true,
+    false,
+  ]);
+  expect([store.musicVolume, store.soundVolume]).toEqual([0.5, 0.5]);
+});

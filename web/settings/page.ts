@@ -51,10 +51,9 @@ function readScreens(value: unknown): ScreenInfo[] {
   });
 }
 
+// A slider counts too: rebuilt under the pointer, it would drop the drag it is in.
 const isTyping = (node: Element | null): boolean =>
-  node instanceof HTMLSelectElement ||
-  node instanceof HTMLTextAreaElement ||
-  (node instanceof HTMLInputElement && node.type !== "range" && node.type !== "checkbox");
+  node instanceof HTMLSelectElement || node instanceof HTMLTextAreaElement || node instanceof HTMLInputElement;
 
 export class SettingsPage {
   tab: TabId = "cat";
