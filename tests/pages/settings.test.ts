@@ -346,7 +346,9 @@ test.describe("duration fields", () => {
     ["5", 10],
   ];
   for (const [typed, stored] of entries) {
-    test(`${typed} in "sec" for the food bar stores ${String(stored)}`, async ({ page }) => {
+    test(`${typed} in "sec" for the food bar ${stored === undefined ? "changes nothing" : `stores ${String(stored)}`}`, async ({
+      page,
+    }) => {
       await openSettings(page, { ...everything, statDrainSeconds: 100 });
       const field = rowOf(page, "A full food bar empties in").locator("input");
       await field.fill(typed);

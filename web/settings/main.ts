@@ -44,6 +44,7 @@ async function main(): Promise<void> {
   });
   page.select(new URLSearchParams(location.search).get("tab"));
   page.render();
+  root.dataset.ready = "true";
   await page.fetchHost();
   page.requestRender();
 
