@@ -35,8 +35,6 @@ export interface TabContext {
   setAutostart(on: boolean): Promise<void>;
   /** The city field's place search and its result list, kept across renders. */
   places: PlaceField;
-  /** Asks for a render. */
-  changed(): void;
 }
 
 export interface PlaceField {

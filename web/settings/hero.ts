@@ -2,6 +2,7 @@
 import { blur, drawFiltered } from "../shared/canvasFilter";
 import type { Coat } from "../shared/coat";
 import { drawCat, poses, type Outfit } from "../shared/painter";
+import { hiDpiCanvas } from "./dom";
 
 export const HERO = { w: 136, h: 120 } as const;
 const BLINK_EVERY = 4.2;
@@ -44,22 +45,12 @@ export class HeroPicture {
   private readonly ctx: CanvasRenderingContext2D | null;
   private readonly backdrop: HTMLCanvasElement;
 
-  constructor(doc: Document, ratio: number) {
-    const make = () => {
-      const canvas = doc.createElement("canvas");
-      canvas.width = Math.round(HERO.w * ratio);
-      canvas.height = Math.round(HERO.h * ratio);
-      const ctx = canvas.getContext("2d");
-      ctx?.scale(ratio, ratio);
-      return { canvas, ctx };
-    };
-    const main = make();
+  constructor(ratio: number) {
+    const main = hiDpiCanvas(HERO.w, HERO.h, ratio);
     this.canvas = main.canvas;
     this.canvas.className = "hero-cat";
-    this.canvas.style.width = `${HERO.w}px`;
-    this.canvas.style.height = `${HERO.h}px`;
     this.ctx = main.ctx;
-    const back = make();
+    const back = hiDpiCanvas(HERO.w, HERO.h, ratio);
     if (back.ctx) paintHeroBackdrop(back.ctx);
     this.backdrop = back.canvas;
   }

@@ -53,7 +53,9 @@ function readScreens(value: unknown): ScreenInfo[] {
 
 // A slider counts too: rebuilt under the pointer, it would drop the drag it is in.
 const isTyping = (node: Element | null): boolean =>
-  node instanceof HTMLSelectElement || node instanceof HTMLTextAreaElement || node instanceof HTMLInputElement;
+  node instanceof HTMLSelectElement ||
+  node instanceof HTMLTextAreaElement ||
+  node instanceof HTMLInputElement;
 
 export class SettingsPage {
   tab: TabId = "cat";
@@ -72,12 +74,10 @@ export class SettingsPage {
   private pending = false;
   private toTop = false;
   private shownIsland = "null";
-  renders = 0;
 
   constructor(private readonly d: SettingsDeps) {
-    const doc = d.doc;
     this.pictures = new PictureCache(() => d.ratio);
-    this.hero = new HeroPicture(doc, d.ratio);
+    this.hero = new HeroPicture(d.ratio);
     this.root = el("div", "settings");
     const hero = el("header", "hero");
     const words = el("div", "hero-words");
@@ -149,7 +149,6 @@ export class SettingsPage {
   }
 
   render(): void {
-    this.renders++;
     const { prefs, wallet } = this.d;
     const available = availableTabs(wallet.enabled);
     const current = available.find((t) => t.id === this.tab) ?? homeTab;
@@ -213,7 +212,6 @@ export class SettingsPage {
       openUrl: (url) => void host.openUrl(url),
       setScreen: (name) => void host.setScreen(name),
       setAutostart: (on) => this.setAutostart(on),
-      changed: () => this.requestRender(),
     };
   }
 }
