@@ -172,6 +172,7 @@ export class SettingsPage {
     this.root.dataset.tab = current.id;
     const top = this.toTop ? 0 : this.scroll.scrollTop;
     this.toTop = false;
+    this.pictures.newRender();
     const content = el("div", "content");
     content.append(...current.build(this.context()));
     this.scroll.replaceChildren(content);

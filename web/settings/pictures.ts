@@ -50,9 +50,13 @@ export function paintShopPicture(ctx: CanvasRenderingContext2D, coat: Coat, id: 
   ctx.restore();
 }
 
-/** Drawn canvases by key; every caller gets its own copy. */
+/**
+ * Drawn canvases by key. The first use in a render gets the drawn canvas itself (taken from the
+ * render before, which is thrown away); a second use in the same render gets a copy.
+ */
 export class PictureCache {
   private readonly drawn = new Map<string, HTMLCanvasElement>();
+  private used = new Set<string>();
 
   constructor(private readonly ratio: () => number = () => globalThis.devicePixelRatio || 1) {}
 
@@ -69,8 +73,9 @@ export class PictureCache {
     return this.get(`coin|${size}`, size, size, (ctx) => drawCoin(ctx, size / 2, size / 2, size));
   }
 
-  get size(): number {
-    return this.drawn.size;
+  /** A new render begins: every drawn canvas may be handed out once more. */
+  newRender(): void {
+    this.used = new Set();
   }
 
   private get(
@@ -86,8 +91,11 @@ export class PictureCache {
       const made = hiDpiCanvas(w, h, ratio);
       if (made.ctx) paint(made.ctx);
       source = made.canvas;
+      source.className = "picture";
       this.drawn.set(full, source);
     }
-    return copyOf(source, "picture");
+    if (this.used.has(full)) return copyOf(source, "picture");
+    this.used.add(full);
+    return source;
   }
 }
