@@ -708,6 +708,32 @@ try {
     await waitFor("the album window hidden", () => desk.windowsNamed("Album").length === 0);
   });
 
+  await test("the tray's settings opens the settings page; its switches reach the island; closing hides it", async () => {
+    await fakes.tray("click", "Settings…");
+    const settings = await waitFor("the settings window", () => desk.windowNamed("Purrloft Settings"));
+    await live.ready("settings");
+    await live.ask(
+      "settings",
+      `window.skies = []; await __purrloftHost.listen("island-status", (s) => skies.push(s.sky.enabled)); return true;`,
+    );
+    // Clicked in the page itself: the island switches the weather on and says so in its status.
+    const click = (selector) =>
+      live.ask("settings", `document.querySelector(${JSON.stringify(selector)}).click(); return true;`);
+    await waitFor("the settings page built", () =>
+      live.ask("settings", `return document.querySelectorAll(".tab").length > 0;`),
+    );
+    await click('.tab[data-tab="world"]');
+    await click(".row .switch[aria-label='Real weather and time of day']");
+    await waitFor("the island's status with the weather on", () =>
+      live.ask("settings", "return skies.at(-1) === true;"),
+    );
+    desk.screenshot(join(shots, "settings-sound-tab.png"));
+    await click(".row .switch[aria-label='His sounds']");
+    desk.x("xdotool", "windowactivate", "--sync", settings);
+    desk.x("xdotool", "key", "--clearmodifiers", "Escape");
+    await waitFor("the settings window hidden", () => desk.windowsNamed("Purrloft Settings").length === 0);
+  });
+
   await test("the tray's Quit writes the store and ends the program", async () => {
     await waitFor("this start's icon", async () => {
       const tray = await fakes.tray("read");
@@ -717,6 +743,8 @@ try {
     await fakes.tray("click", "Quit");
     expectEqual(await live.exit(), 0, "exit status");
     expectEqual(desk.store()?.beforeTrayQuit, 7, "the change made just before");
+    expectEqual(desk.store()?.soundOn, false, "the switch changed in the settings window");
+    expectEqual(desk.store()?.liveWeather, true, "the weather switched on by the island");
   });
 
   console.log("e2e: a store folder that cannot be written");

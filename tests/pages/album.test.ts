@@ -27,7 +27,7 @@ const album = [
 const stored = { petName: "Miso", catBreed: "siamese", "album.v1": album, soundOn: false, appSoundOn: false };
 
 async function openAlbum(page: Page): Promise<string[]> {
-  const errors = await installHost(page, stored, false, { [photo]: blue });
+  const errors = await installHost(page, stored, { photos: { [photo]: blue } });
   await page.setViewportSize({ width: 480, height: 720 });
   await page.goto("/album.html");
   await expect(page.locator("#app[data-ready=true]")).toBeAttached();
@@ -203,7 +203,7 @@ test("a turn plays the page sound", async ({ page }) => {
       return start.apply(this, args);
     };
   });
-  const errors = await installHost(page, { ...stored, appSoundOn: true, soundVolume: 0.5 }, false);
+  const errors = await installHost(page, { ...stored, appSoundOn: true, soundVolume: 0.5 });
   await page.goto("/album.html");
   await expect(page.locator("#app[data-ready=true]")).toBeAttached();
   const started = () =>
@@ -245,7 +245,7 @@ test("a 400-page album builds only the page on view and the turning one, asking 
 }) => {
   const big = fullAlbum(miso, 400);
   const photos = Object.fromEntries(big.flatMap((e) => e.photos).map((name) => [name, blue]));
-  const errors = await installHost(page, { ...stored, "album.v1": big }, false, photos);
+  const errors = await installHost(page, { ...stored, "album.v1": big }, { photos });
   await page.goto("/album.html");
   await expect(page.locator("#app[data-ready=true]")).toBeAttached();
   await expect(page.locator(".page")).toHaveCount(1);

@@ -3,8 +3,9 @@ import { devOrigin } from "../../playwright.config";
 import { holdClock, pageErrors, useModule } from "./kit";
 
 test.describe("built pages", () => {
+  // The settings page is headed by the cat's name.
   for (const [path, heading] of [
-    ["/settings.html", "Settings"],
+    ["/settings.html", "Zibbo"],
     ["/album.html", "Album"],
   ] as const) {
     test(`${path} boots the shared module without errors`, async ({ page }) => {
@@ -21,7 +22,7 @@ test.describe("built pages", () => {
       localStorage.setItem("zibbo.store.v1", JSON.stringify({ petName: "<img src=x onerror=alert(1)>" })),
     );
     await page.reload();
-    await expect(page.locator("#app p")).toContainText("<img src=x onerror=alert(1)>");
+    await expect(page.locator("#app h1")).toContainText("<img src=x onerror=alert(1)>");
     await expect(page.locator("#app img")).toHaveCount(0);
   });
 });

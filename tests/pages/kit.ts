@@ -67,7 +67,7 @@ export async function openInHost(
   stored: Record<string, unknown>,
   autostarted: boolean,
 ): Promise<string[]> {
-  const errors = await installHost(page, stored, autostarted);
+  const errors = await installHost(page, stored, { autostarted });
   await page.setViewportSize({ width: 1280, height: 720 });
   await page.goto("/index.html");
   await expect(page.locator("#island")).toBeAttached();
@@ -77,21 +77,28 @@ export async function openInHost(
   return errors;
 }
 
+interface StandInHost {
+  autostarted?: boolean;
+  /** Fixed answers of further commands, by name. */
+  answers?: Record<string, unknown>;
+  /** The album's photo files by name, as Base64. */
+  photos?: Record<string, string>;
+}
+
 /**
- * Installs the stand-in Host of `openInHost` for the next page opened, its clock held at 7 March
- * 2025, 10:00; `photos` are the album's photo files by name, as Base64.
+ * Installs the stand-in Host of `openInHost` for every page the test opens next, its clock held
+ * at 7 March 2025, 10:00.
  */
 export async function installHost(
   page: Page,
   stored: Record<string, unknown>,
-  autostarted: boolean,
-  photos: Record<string, string> = {},
+  { autostarted = false, answers = {}, photos = {} }: StandInHost = {},
 ): Promise<string[]> {
   const errors = pageErrors(page, { console: false });
   const start = new Date("2025-03-07T10:00:00");
   await holdClock(page, start);
   await page.addInitScript(
-    ([entries, auto, files]) => {
+    ([entries, auto, fixed, files]) => {
       const kept = sessionStorage.getItem("hostStore");
       const store = new Map<string, unknown>(Object.entries(kept ? JSON.parse(kept) : entries));
       const keep = () => sessionStorage.setItem("hostStore", JSON.stringify(Object.fromEntries(store)));
@@ -99,7 +106,6 @@ export async function installHost(
       keep();
       const answers: Record<string, (args: Record<string, unknown>) => unknown> = {
         boot: () => ({ version: "0.1.1", cursorPoll: true, autostarted: auto }),
-        album_photo: (args) => (Object.hasOwn(files, String(args.name)) ? files[String(args.name)] : null),
         load_store: () => JSON.stringify(Object.fromEntries(store)),
         store_patch: (args) => {
           for (const [key, value] of Object.entries((args.entries ?? {}) as Record<string, unknown>)) {
@@ -116,8 +122,10 @@ export async function installHost(
           photos.set(name, data);
           return true;
         },
-        album_photo: (args) => photos.get(String(args.name)) ?? null,
+        album_photo: ({ name }) =>
+          photos.get(String(name)) ?? (Object.hasOwn(files, String(name)) ? files[String(name)] : null),
       };
+      for (const [command, value] of Object.entries(fixed)) answers[command] ??= () => value;
       const listeners: Record<string, ((payload: unknown) => void)[]> = {};
       const calls: { command: string; args: unknown }[] = [];
       const subscriptions: string[] = [];
@@ -140,7 +148,7 @@ export async function installHost(
         },
       });
     },
-    [stored, autostarted, photos] as const,
+    [stored, autostarted, answers, photos] as const,
   );
   return errors;
 }

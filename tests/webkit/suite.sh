@@ -29,6 +29,7 @@ pages=(
   "/dev/rooms.html?only=holidays|rooms-holidays.png"
   "/dev/props.html|props.png"
   "/dev/albumChecks.html|album.png"
+  "/dev/settingsChecks.html|settings.png"
 )
 pictures=test-results/webkit
 mkdir -p "$pictures"

@@ -1,10 +1,58 @@
 import { bootShared } from "../shared/boot";
-import { showPlaceholder } from "../shared/placeholder";
+import { hostCommands, listenHost } from "../shared/bridge";
+import { systemTimers } from "../shared/clock";
+import { prefs } from "../shared/prefs";
+import { sky } from "../shared/sky";
+import { sounds } from "../shared/sounds";
+import { islandStatus } from "../shared/status";
+import { store } from "../shared/store";
+import { closet, reloadOnRemoteChange, wallet } from "../shared/wallet";
+import { HERO_FRAME_MS, SettingsPage } from "./page";
 
 async function main(): Promise<void> {
   await bootShared();
+  wallet.load();
+  closet.load();
+  void sounds.preload();
+
   const root = document.getElementById("app");
-  if (root) showPlaceholder(root, "Settings", "Settings for {name} will live here.");
+  if (!root) return;
+  const page = new SettingsPage({
+    doc: document,
+    prefs,
+    wallet,
+    closet,
+    host: hostCommands,
+    sounds,
+    findPlaces: (text) => sky.search(text),
+    timers: systemTimers,
+    frame: (callback) => requestAnimationFrame(() => callback()),
+    now: () => performance.now() / 1000,
+    ratio: globalThis.devicePixelRatio || 1,
+  });
+  root.replaceChildren(page.root);
+
+  reloadOnRemoteChange(store, [wallet, closet], () => page.requestRender());
+  prefs.onChange(() => page.requestRender());
+  wallet.onChange(() => page.requestRender());
+  closet.onChange(() => page.requestRender());
+  void islandStatus.listen((record) => page.status(record));
+
+  void listenHost("window-shown", (tab) => void page.shown(tab));
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") void hostCommands.hideWindow();
+  });
+  page.select(new URLSearchParams(location.search).get("tab"));
+  page.render();
+  root.dataset.ready = "true";
+  await page.fetchHost();
+  page.requestRender();
+
+  const animate = () => {
+    if (!document.hidden) page.drawHero();
+    systemTimers.setTimeout(animate, HERO_FRAME_MS);
+  };
+  animate();
 }
 
 void main();

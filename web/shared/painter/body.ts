@@ -266,3 +266,16 @@ export function drawFrontPaw(
     pose.pawAngle,
   );
 }
+
+/** A leg of length e standing upright, its box centred on (cx, cy), in the outfit's foot piece. */
+export function drawUprightLeg(
+  ctx: Ctx,
+  coat: Coat,
+  cx: number,
+  cy: number,
+  e: number,
+  outfit: Outfit = {},
+  wardrobe: Wardrobe = outfitWardrobe,
+): void {
+  drawLeg(ctx, coat, wardrobe.body(outfit), cx, cy, e, 0);
+}

@@ -1,6 +1,6 @@
 // The cat painter: stateless, every frame painted from the coat, a pose, a face and an outfit.
 export { drawCat, drawCatHead, headOffset, type CatOptions } from "./cat";
-export { drawBody, drawFrontPaw, drawTailCurve } from "./body";
+export { drawBody, drawFrontPaw, drawTailCurve, drawUprightLeg } from "./body";
 export { drawCatBack } from "./back";
 export { CatHead, paintHead } from "./head";
 export { expressions, isExpression, type Expression } from "./expressions";
