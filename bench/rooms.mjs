@@ -1,8 +1,9 @@
 // Room benchmark: one frame of each room with the cat at the island's size (walls, furniture,
 // windows, the cat and what floats over him), and the heaviest looks, in headless Chromium and in
 // WebKitGTK. Prints the figures and writes bench/rooms.md.
-// Usage: node bench/rooms.mjs [--only TEXT]   (after scripts/setup and a Host build, for the WebKit
-// runner; --only runs the cases whose name holds TEXT and leaves bench/rooms.md as it is)
+// Usage: node bench/rooms.mjs [--only PATTERN]   (after scripts/setup and a Host build, for the
+// WebKit runner; --only runs the cases whose name matches the regular expression PATTERN and leaves
+// bench/rooms.md as it is)
 import { runPageBenchmark } from "./pageBench.mjs";
 
 await runPageBenchmark({

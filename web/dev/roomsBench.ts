@@ -108,6 +108,7 @@ for (const breed of breedIds)
     await bench(`bedroom, day, cat sitting, ${breed}`, { room: "bedroom", look: day, start: DAY, breed }),
   );
 
-// ?only=TEXT keeps the cases whose name holds it, for looking into one.
+// ?only=PATTERN keeps the cases whose name matches it (a regular expression), for looking into some.
 const only = new URLSearchParams(location.search).get("only");
-publishBenchmark(only ? cases.filter((c) => c.name.includes(only)) : cases);
+const kept = only === null ? null : new RegExp(only);
+publishBenchmark(kept ? cases.filter((c) => kept.test(c.name)) : cases);

@@ -5,13 +5,16 @@ import { lifeWorld } from "../../shared/life/testing";
 import { FaceMotion } from "../faceMotion";
 import { lightningFlash, lightningKey } from "../../shared/sky";
 import type { HitRegion } from "./layout";
+import type { RoomDecor } from "./roomFrame";
 import { RoomScene } from "./scene";
 import { fakeContext, stubCanvasDocument } from "./testing";
 
 const START = new Date(2025, 6, 15, 14, 0, 0).getTime() / 1000;
 const FLOOR = 126;
 
-async function house(options: { walletOn?: boolean; owned?: string[]; closetOpen?: boolean } = {}) {
+async function house(
+  options: { walletOn?: boolean; owned?: string[]; closetOpen?: boolean; decor?: RoomDecor } = {},
+) {
   const world = await lifeWorld({}, START);
   const life = world.make();
   const asked: string[] = [];
@@ -44,7 +47,7 @@ async function house(options: { walletOn?: boolean; owned?: string[]; closetOpen
     outfit: () => ({}),
     look: () => world.world.look,
     media: () => "nothing",
-    decor: {},
+    decor: options.decor ?? {},
     clock: () => world.time.seconds,
     pageClock: () => world.time.seconds,
     motion: new FaceMotion({
@@ -258,6 +261,38 @@ describe("the room's own motion", () => {
     expect(h.scene.lightsOutLevel).toBeGreaterThan(0.95);
     h.scene.show("living");
     expect(h.scene.lightsOut).toBe(false);
+  });
+
+  it("today's holiday is asked once a day: again past midnight, or for another birthday", async () => {
+    const asked: string[] = [];
+    const dressed: (string | null)[] = [];
+    const h = await house({
+      decor: {
+        holiday: (date, birth) => {
+          asked.push(`${date.getDate()} ${birth.getTime()}`);
+          return date.getDate() === 24 ? "christmas" : null;
+        },
+        holidayDecorations: (_ctx, holiday) => void dressed.push(holiday),
+      },
+    });
+    h.setRoom("living", "kitchen");
+    // A second before midnight, local time, on the 24th.
+    h.world.time.seconds = new Date(2025, 11, 24, 23, 59, 59).getTime() / 1000;
+    h.frame(120);
+    const birth = h.life.birth * 1000;
+    expect(asked).toEqual([`24 ${birth}`, `25 ${birth}`]);
+    // Dressed for the second before midnight only (the 1/60 s steps add up to 59 or 60 frames).
+    expect(dressed.length).toBeGreaterThanOrEqual(59);
+    expect(dressed.length).toBeLessThanOrEqual(60);
+    expect(new Set(dressed)).toEqual(new Set(["christmas"]));
+    h.life.birth -= 86400;
+    h.frame();
+    expect(asked).toEqual([`24 ${birth}`, `25 ${birth}`, `25 ${birth - 86400000}`]);
+    // A clock set back asks again too.
+    h.world.time.seconds -= 86400;
+    h.frame();
+    expect(asked.at(-1)).toBe(`24 ${birth - 86400000}`);
+    expect(dressed.at(-1)).toBe("christmas");
   });
 
   it("a storm startles him once for each lightning", async () => {

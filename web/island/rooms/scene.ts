@@ -53,6 +53,8 @@ export class RoomScene implements RoomSceneShape {
   private startledKey: number | null = null;
   private readonly clock: () => number;
   private readonly pageClock: () => number;
+  /** Today's holiday and the local day [from, to) (seconds) and birth it was asked for. */
+  private today: { from: number; to: number; birth: number; holiday: HolidayId | null } | null = null;
 
   constructor(private readonly deps: RoomSceneDeps) {
     this.motion = deps.motion ?? new FaceMotion();
@@ -143,7 +145,7 @@ export class RoomScene implements RoomSceneShape {
     const look = d.look();
     const life = d.life;
     const errands = errandView(life);
-    const holiday = d.decor?.holiday?.(new Date(t * 1000), new Date(life.birth * 1000)) ?? null;
+    const holiday = this.holidayAt(t, life.birth);
     this.hits.clear();
     this.animate(dt);
 
@@ -197,6 +199,23 @@ export class RoomScene implements RoomSceneShape {
     if (life.isHere) revealed(() => this.drawCat(frame, reveal));
     if (this.kind === "garden") drawGardenWeather(ctx, look, t, width, height, floorY, FURNITURE, flash);
     if (this.lightsOutLevel > 0.01) drawNightOverlay(ctx, this.lightsOutLevel, width, height, floorY);
+  }
+
+  /** Today's holiday, asked again only once the local day (or the cat's birthday) has changed. */
+  private holidayAt(t: number, birth: number): HolidayId | null {
+    const ask = this.deps.decor?.holiday;
+    if (!ask) return null;
+    const known = this.today;
+    if (known && known.birth === birth && t >= known.from && t < known.to) return known.holiday;
+    const now = new Date(t * 1000);
+    const [y, m, day] = [now.getFullYear(), now.getMonth(), now.getDate()];
+    this.today = {
+      from: new Date(y, m, day).getTime() / 1000,
+      to: new Date(y, m, day + 1).getTime() / 1000,
+      birth,
+      holiday: ask(now, new Date(birth * 1000)) ?? null,
+    };
+    return this.today.holiday;
   }
 
   private animate(dt: number): void {
