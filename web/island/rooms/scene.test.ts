@@ -285,7 +285,7 @@ describe("the room's own motion", () => {
     expect(dressed.length).toBeGreaterThanOrEqual(59);
     expect(dressed.length).toBeLessThanOrEqual(60);
     expect(new Set(dressed)).toEqual(new Set(["christmas"]));
-    h.life.birth -= 86400;
+    h.life.state.birth -= 86400;
     h.frame();
     expect(asked).toEqual([`24 ${birth}`, `25 ${birth}`, `25 ${birth - 86400000}`]);
     // A clock set back asks again too.
