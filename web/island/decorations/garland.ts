@@ -1,5 +1,6 @@
 // A holiday's string of items across a wall, and the garden's along its fence.
 import { stampBuntingItem } from "./bunting";
+import { stamp } from "./pictures";
 import { placed, type Ctx, type Holiday } from "./shapes";
 
 /** How many items a string of width w carries at scale a: never fewer than five. */
@@ -11,6 +12,31 @@ export function garlandCount(w: number, a: number): number {
 export function garlandPoint(k: number, n: number, w: number, y: number, g: number): [number, number] {
   const u = (k + 0.5) / n;
   return [-4 + (w + 8) * u, y + 4 * u * (1 - u) * g];
+}
+
+/** The bare string, on a picture's fresh context. */
+function drawString(ctx: Ctx, holiday: Holiday, w: number, y: number, g: number, a: number): void {
+  ctx.beginPath();
+  ctx.moveTo(-4, y);
+  ctx.quadraticCurveTo(w / 2, y + 2 * g, w + 4, y);
+  ctx.lineCap = "round";
+  if (holiday === "christmas") {
+    ctx.strokeStyle = "#3F7A4A";
+    ctx.lineWidth = 5 * a;
+    ctx.stroke();
+    // Square-ended dashes: round ends 3a wide on 2a dashes would close every 3a gap.
+    ctx.lineCap = "butt";
+    ctx.setLineDash([2 * a, 3 * a]);
+    ctx.strokeStyle = "#5E9E5E";
+    ctx.lineWidth = 3 * a;
+    ctx.stroke();
+    ctx.setLineDash([]);
+  } else {
+    ctx.globalAlpha = 0.6;
+    ctx.strokeStyle = "#5C4636";
+    ctx.lineWidth = Math.max(0.8, a);
+    ctx.stroke();
+  }
 }
 
 /**
@@ -29,29 +55,9 @@ export function drawGarland(
 ): void {
   ctx.save();
   if (dimmed) ctx.globalAlpha *= 0.25;
-  ctx.beginPath();
-  ctx.moveTo(-4, y);
-  ctx.quadraticCurveTo(w / 2, y + 2 * g, w + 4, y);
-  ctx.lineCap = "round";
-  if (holiday === "christmas") {
-    ctx.strokeStyle = "#3F7A4A";
-    ctx.lineWidth = 5 * a;
-    ctx.stroke();
-    // Square-ended dashes: round ends 3a wide on 2a dashes would close every 3a gap.
-    ctx.lineCap = "butt";
-    ctx.setLineDash([2 * a, 3 * a]);
-    ctx.strokeStyle = "#5E9E5E";
-    ctx.lineWidth = 3 * a;
-    ctx.stroke();
-    ctx.setLineDash([]);
-  } else {
-    ctx.save();
-    ctx.globalAlpha *= 0.6;
-    ctx.strokeStyle = "#5C4636";
-    ctx.lineWidth = Math.max(0.8, a);
-    ctx.stroke();
-    ctx.restore();
-  }
+  // The string does not move: one picture per string, stamped.
+  const box = { x: -4 - 3 * a, y: y - 3 * a, w: w + 8 + 6 * a, h: g + 6 * a };
+  stamp(ctx, `garland ${holiday} ${w} ${y} ${g} ${a}`, box, (c) => drawString(c, holiday, w, y, g, a));
   const n = garlandCount(w, a);
   for (let k = 0; k < n; k++) {
     const [x, py] = garlandPoint(k, n, w, y, g);

@@ -1,7 +1,11 @@
 // Ornaments hanging on strings from a line across the room, swinging a little.
 import { oval, strokeLine } from "../props/kit";
-import { drawBat, drawBuntingItem } from "./bunting";
+import { drawBat, stampBuntingItem } from "./bunting";
+import { stamp } from "./pictures";
 import { BIRTHDAY_COLOURS, cycle, placed, polygon, type Ctx, type Holiday } from "./shapes";
+
+const BAT_BOX = { x: -7, y: -1, w: 14, h: 8 } as const;
+const BALLOON_BOX = { x: -4.5, y: -0.5, w: 9, h: 11.5 } as const;
 
 /** The small balloon of the anniversary's ornaments, hanging from the origin by its knot. */
 export function drawBalloonOrnament(ctx: Ctx, f: number): void {
@@ -44,9 +48,10 @@ export function drawHangingOrnaments(
     strokeLine(ctx, [[x, y], end], "#5C4636", Math.max(0.6, 0.7 * o), "butt");
     ctx.restore();
     placed(ctx, end[0], end[1], -c, 1.2 * o, () => {
-      if (holiday === "halloween") drawBat(ctx);
-      else if (holiday === "birthday") drawBalloonOrnament(ctx, f);
-      else drawBuntingItem(ctx, holiday, f, t);
+      if (holiday === "halloween") stamp(ctx, "bat", BAT_BOX, drawBat);
+      else if (holiday === "birthday")
+        stamp(ctx, `balloon ${f}`, BALLOON_BOX, (c) => drawBalloonOrnament(c, f));
+      else stampBuntingItem(ctx, holiday, f, t);
     });
   }
   ctx.restore();

@@ -1,6 +1,7 @@
 // The floor props of Halloween, Christmas, Easter and Festa Junina, standing on the origin.
 import { oval, strokeLine } from "../props/kit";
 import { glowingDiscs, glowOfShape, type GlowShape } from "../scenery/common";
+import { stamp } from "./pictures";
 import { drawPresent, drawPumpkin, glowingFill } from "./propKit";
 import { clippedBand, EGG_COLOURS, ellipse, fillPath, placed, starPath, type Ctx } from "./shapes";
 
@@ -23,14 +24,18 @@ const pumpkinFace: GlowShape = {
   },
 };
 
-/** Two pumpkins, the big one a jack-o'-lantern whose face flickers, brighter with the lights out. */
-export function drawHalloweenProp(ctx: Ctx, t: number, lightsOut: boolean): void {
+function drawPumpkins(ctx: Ctx): void {
   drawPumpkin(ctx, 11, -6, 13, 11);
   drawPumpkin(ctx, -3, -10, 24, 20);
   ctx.beginPath();
   ctx.roundRect(-4.5, -24, 3, 5, 1);
   fillPath(ctx, "#6B5A2E");
   oval(ctx, -1.5, -22, 6, 2.6, "#6FBF78");
+}
+
+/** Two pumpkins, the big one a jack-o'-lantern whose face flickers, brighter with the lights out. */
+export function drawHalloweenProp(ctx: Ctx, t: number, lightsOut: boolean): void {
+  stamp(ctx, "pumpkins", { x: -16, y: -25, w: 34, h: 26 }, drawPumpkins);
   const n = 0.75 + 0.25 * Math.sin(9 * t) * Math.sin(5.3 * t);
   glowingFill(ctx, pumpkinFace, "#FFD27A", n, "#FFB347", (lightsOut ? 1 : 0.6) * n, lightsOut ? 6 : 3);
 }
@@ -61,6 +66,24 @@ const treeStar: GlowShape = {
 
 /** A fir with twinkling lights and a star, and two presents at its foot. */
 export function drawChristmasProp(ctx: Ctx, t: number): void {
+  // Only the lights move: the fir behind them and the star and presents before them are stamped.
+  stamp(ctx, "fir", { x: -18, y: -43, w: 36, h: 44 }, drawFir);
+  for (const [c, colour] of LIGHT_COLOURS.entries()) {
+    const discs = LIGHTS.flatMap(([x, y], index) => {
+      if (index % LIGHT_COLOURS.length !== c) return [];
+      const l = 0.5 + 0.5 * Math.sin(2.4 * t + 2.1 * index);
+      return [{ x, y, d: 2.8, alpha: 0.55 + 0.45 * l, glow: l }];
+    });
+    glowingDiscs(ctx, discs, colour, colour, 2 * 2.5);
+  }
+  stamp(ctx, "fir star and presents", { x: -22, y: -58, w: 42, h: 59 }, (c) => {
+    glowingFill(c, treeStar, "#F2C14E", 1, "#FFD27A", 0.8, 3);
+    drawPresent(c, -20, -8, 10, 8, "#D9454F", "#F2C14E");
+    drawPresent(c, 9, -6, 9, 6, "#5E9BD6", "#F7F4F0");
+  });
+}
+
+function drawFir(ctx: Ctx): void {
   ctx.fillStyle = "#6B4A34";
   ctx.fillRect(-2.5, -7, 5, 7);
   for (const [base, half, height, colour] of TIERS) {
@@ -72,17 +95,6 @@ export function drawChristmasProp(ctx: Ctx, t: number): void {
     ctx.closePath();
     fillPath(ctx, colour);
   }
-  for (const [c, colour] of LIGHT_COLOURS.entries()) {
-    const discs = LIGHTS.flatMap(([x, y], index) => {
-      if (index % LIGHT_COLOURS.length !== c) return [];
-      const l = 0.5 + 0.5 * Math.sin(2.4 * t + 2.1 * index);
-      return [{ x, y, d: 2.8, alpha: 0.55 + 0.45 * l, glow: l }];
-    });
-    glowingDiscs(ctx, discs, colour, colour, 2 * 2.5);
-  }
-  glowingFill(ctx, treeStar, "#F2C14E", 1, "#FFD27A", 0.8, 3);
-  drawPresent(ctx, -20, -8, 10, 8, "#D9454F", "#F2C14E");
-  drawPresent(ctx, 9, -6, 9, 6, "#5E9BD6", "#F7F4F0");
 }
 
 const EGGS = [
@@ -180,6 +192,25 @@ const fireShape: GlowShape = {
 /** A bonfire on a ring of stones, its flames flickering and glowing, and a corn cob beside it. */
 export function drawFestaJuninaProp(ctx: Ctx, t: number, lightsOut: boolean): void {
   const n = 0.8 + 0.2 * Math.sin(8 * t) * Math.sin(4.7 * t);
+  // The stones, the logs and the corn stand still: stamped; the fire flickers.
+  stamp(ctx, "bonfire wood", { x: -19, y: -18, w: 38, h: 19 }, drawWood);
+  const glowAlpha = (lightsOut ? 1 : 0.7) * n;
+  const b = lightsOut ? 8 : 4;
+  // One glow for the fire: the flames' small leans are lost in its blur.
+  ctx.save();
+  ctx.translate(0, -6);
+  ctx.scale(1, n);
+  ctx.translate(0, 6);
+  glowOfShape(ctx, fireShape, "#FFB347", 2 * b, glowAlpha);
+  ctx.restore();
+  for (const [w, h, colour, sway] of FLAMES) {
+    flamePath(ctx, w, h, 1.2 * Math.sin(5 * t * sway), -6 - h * n);
+    fillPath(ctx, colour);
+  }
+  stamp(ctx, "corn cob", { x: 9, y: -15, w: 16, h: 16 }, drawCorn);
+}
+
+function drawWood(ctx: Ctx): void {
   for (let a = 0; a < 7; a++) oval(ctx, -17.6 + 5 * a, -3.6, 5.2, 3.6, a % 2 === 0 ? "#9A8F86" : "#857A70");
   for (const [turn, colour] of [
     [-0.45, "#7A5235"],
@@ -195,19 +226,9 @@ export function drawFestaJuninaProp(ctx: Ctx, t: number, lightsOut: boolean): vo
     fillPath(ctx, colour);
     ctx.restore();
   }
-  const glowAlpha = (lightsOut ? 1 : 0.7) * n;
-  const b = lightsOut ? 8 : 4;
-  // One glow for the fire: the flames' small leans are lost in its blur.
-  ctx.save();
-  ctx.translate(0, -6);
-  ctx.scale(1, n);
-  ctx.translate(0, 6);
-  glowOfShape(ctx, fireShape, "#FFB347", 2 * b, glowAlpha);
-  ctx.restore();
-  for (const [w, h, colour, sway] of FLAMES) {
-    flamePath(ctx, w, h, 1.2 * Math.sin(5 * t * sway), -6 - h * n);
-    fillPath(ctx, colour);
-  }
+}
+
+function drawCorn(ctx: Ctx): void {
   placed(ctx, 17, -7, (20 * Math.PI) / 180, 1, () => {
     oval(ctx, -2.4, -6, 4.8, 12, "#F2C14E");
     ctx.fillStyle = "#D9A23A";

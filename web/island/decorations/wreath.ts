@@ -1,6 +1,7 @@
 // The holiday's wreath: a ring on a ribbon from a nail, dressed with the holiday's items and a bow.
 import { oval, strokeLine } from "../props/kit";
-import { drawBuntingItem } from "./bunting";
+import { stampBuntingItem } from "./bunting";
+import { stamp } from "./pictures";
 import { placed, type Ctx, type Holiday } from "./shapes";
 
 export interface WreathColours {
@@ -20,42 +21,34 @@ export const wreathColours: Readonly<Record<Holiday, WreathColours>> = {
   festaJunina: { ring: "#C9A055", dashes: "#E8C478", ribbon: "#E04F5F" },
 };
 
-/** The wreath centred on (x, y) at scale k. */
-export function drawWreath(ctx: Ctx, holiday: Holiday, x: number, y: number, k: number, t: number): void {
-  const { ring, dashes, ribbon } = wreathColours[holiday];
+/** The ring on its ribbon from the nail, centred on (x, y) at scale k. */
+function drawRing(ctx: Ctx, c: WreathColours, x: number, y: number, k: number): void {
   const r = 11 * k;
-  ctx.save();
   strokeLine(
     ctx,
     [
       [x, y - r - 6 * k],
       [x, y - r],
     ],
-    ribbon,
+    c.ribbon,
     1.2 * k,
     "butt",
   );
   oval(ctx, x - k, y - r - 7 * k, 2 * k, 2 * k, "#8A7A6E");
-
   ctx.beginPath();
   ctx.arc(x, y, r, 0, Math.PI * 2);
-  ctx.strokeStyle = ring;
+  ctx.strokeStyle = c.ring;
   ctx.lineWidth = 5 * k;
   ctx.stroke();
   ctx.setLineDash([2 * k, 3 * k]);
-  ctx.strokeStyle = dashes;
+  ctx.strokeStyle = c.dashes;
   ctx.lineWidth = 3 * k;
   ctx.stroke();
   ctx.setLineDash([]);
+}
 
-  for (let p = 0; p < 7; p++) {
-    const a = ((-90 + ((p + 0.5) * 360) / 7) * Math.PI) / 180;
-    placed(ctx, x + r * Math.cos(a), y + r * Math.sin(a) - 3 * k, 0.06 * Math.sin(1.4 * t + p), 0.7 * k, () =>
-      drawBuntingItem(ctx, holiday, p, t),
-    );
-  }
-
-  const by = y + r;
+/** The bow at the ring's foot (x, by), at scale k. */
+function drawBow(ctx: Ctx, ribbon: string, x: number, by: number, k: number): void {
   for (const side of [-1, 1]) {
     ctx.beginPath();
     ctx.moveTo(x, by);
@@ -75,5 +68,24 @@ export function drawWreath(ctx: Ctx, holiday: Holiday, x: number, y: number, k: 
     );
   }
   oval(ctx, x - 1.5 * k, by - 1.5 * k, 3 * k, 3 * k, ribbon);
+}
+
+/** The wreath centred on (x, y) at scale k; its ring and bow still, stamped, and its items swinging. */
+export function drawWreath(ctx: Ctx, holiday: Holiday, x: number, y: number, k: number, t: number): void {
+  const colours = wreathColours[holiday];
+  const r = 11 * k;
+  const at = `${holiday} ${x} ${y} ${k}`;
+  ctx.save();
+  const ring = { x: x - r - 3 * k, y: y - r - 8 * k, w: 2 * r + 6 * k, h: 2 * r + 11 * k };
+  stamp(ctx, `wreath ring ${at}`, ring, (c) => drawRing(c, colours, x, y, k));
+  for (let p = 0; p < 7; p++) {
+    const a = ((-90 + ((p + 0.5) * 360) / 7) * Math.PI) / 180;
+    placed(ctx, x + r * Math.cos(a), y + r * Math.sin(a) - 3 * k, 0.06 * Math.sin(1.4 * t + p), 0.7 * k, () =>
+      stampBuntingItem(ctx, holiday, p, t),
+    );
+  }
+  const by = y + r;
+  const bow = { x: x - 7 * k, y: by - 6 * k, w: 14 * k, h: 15 * k };
+  stamp(ctx, `wreath bow ${at}`, bow, (c) => drawBow(c, colours.ribbon, x, by, k));
   ctx.restore();
 }
