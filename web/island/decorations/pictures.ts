@@ -10,8 +10,9 @@ interface Picture {
 }
 
 const pictures = new Map<string, Picture>();
-// Christmas alone has four baubles at twenty twinkles, at two sizes while the island opens.
-const MAX_PICTURES = 400;
+// Christmas alone has four baubles at thirty-three twinkles and the tree at sixty-four, at two
+// sizes while the island opens.
+const MAX_PICTURES = 600;
 // Eighths of an octave: a picture is never more than 4 % coarser than the pixels it lands on.
 const STEPS_PER_OCTAVE = 8;
 
@@ -57,4 +58,56 @@ export function stamp(ctx: Ctx, key: string, box: Box, draw: (ctx: Ctx) => void)
     picture.canvas.width / picture.k,
     picture.canvas.height / picture.k,
   );
+}
+
+interface Layer extends Picture {
+  /** The time step the layer holds. */
+  step: number;
+}
+
+const layers = new Map<string, Layer>();
+// A few rooms at a few sizes; more means an island resized often: start again.
+const MAX_LAYERS = 24;
+
+/**
+ * Stamps what `draw` paints inside `box` at time t, drawn again only once t enters a new step of
+ * 1/rate s, and then as at the step's start: for pieces that move too slowly for a step to show.
+ * `key` names the drawing with every input but the time.
+ */
+export function stampSlow(
+  ctx: Ctx,
+  key: string,
+  box: Box,
+  t: number,
+  rate: number,
+  draw: (ctx: Ctx, t: number) => void,
+): void {
+  const m = ctx.getTransform();
+  const size = Math.ceil(STEPS_PER_OCTAVE * Math.log2(Math.max(1 / 16, Math.hypot(m.a, m.b))));
+  const full = `${key} ${box.x} ${box.y} ${box.w} ${box.h} ${size}`;
+  const step = Math.floor(t * rate);
+  let layer = layers.get(full);
+  if (!layer) {
+    if (layers.size >= MAX_LAYERS) layers.clear();
+    const k = 2 ** (size / STEPS_PER_OCTAVE);
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.ceil(box.w * k);
+    canvas.height = Math.ceil(box.h * k);
+    layer = { canvas, k, step: Number.NaN };
+    layers.set(full, layer);
+  }
+  if (layer.step !== step) {
+    layer.step = step;
+    const c = layer.canvas.getContext("2d");
+    if (c) {
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.clearRect(0, 0, layer.canvas.width, layer.canvas.height);
+      c.save();
+      c.scale(layer.k, layer.k);
+      c.translate(-box.x, -box.y);
+      draw(c, step / rate);
+      c.restore();
+    }
+  }
+  ctx.drawImage(layer.canvas, box.x, box.y, layer.canvas.width / layer.k, layer.canvas.height / layer.k);
 }

@@ -6,6 +6,7 @@ import { FLOOR_BAND, FURNITURE } from "../rooms/layout";
 import type { RoomDecor } from "../rooms/roomFrame";
 import { drawFenceBunting, drawGarland } from "./garland";
 import { drawHangingOrnaments } from "./ornaments";
+import { stampSlow, type Box } from "./pictures";
 import { drawHolidayProp } from "./props";
 import type { Ctx, Holiday } from "./shapes";
 import { drawWreath } from "./wreath";
@@ -19,8 +20,55 @@ export const WREATH = { x: 0.66, y: 54 } as const;
 /** The bedroom's garland: the height of its ends and its sag in the middle. */
 export const BEDROOM_GARLAND = { y: 10, sag: 8 } as const;
 
-/** The holiday's decorations for a room w × h; the bedroom's garland dims with the lights out. */
+// The items swing and twinkle slowly (an item's edge moves a tenth of a pixel in a step): the
+// room's decorations are drawn again twenty times a second and stamped in between.
+const RATE = 20;
+
+/** The holiday's decorations for a room w × h, as at t; the bedroom's garland dims with the lights out. */
 export function drawRoomDecorations(
+  ctx: Ctx,
+  holiday: Holiday,
+  room: Room,
+  w: number,
+  h: number,
+  t: number,
+  lightsOut: boolean,
+): void {
+  const box = decorationsBox(room, w, h);
+  if (!box) return;
+  stampSlow(ctx, `decorations ${holiday} ${room} ${w} ${h} ${lightsOut}`, box, t, RATE, (c, at) =>
+    paintRoomDecorations(c, holiday, room, w, h, at, lightsOut),
+  );
+}
+
+/** The box (whole units) that holds the room's decorations, swinging items and all. */
+function decorationsBox(room: Room, w: number, h: number): Box | null {
+  const k = FURNITURE;
+  const whole = (x: number, y: number, right: number, bottom: number): Box => {
+    const [x0, y0] = [Math.floor(x), Math.floor(y)];
+    return { x: x0, y: y0, w: Math.ceil(right) - x0, h: Math.ceil(bottom) - y0 };
+  };
+  switch (room) {
+    case "garden": {
+      const [a, y] = [0.85 * k, h - FLOOR_BAND - 36 * k];
+      return whole(0.2 * w - 4 - 8 * a, y - 3 * a, w + 4 + 8 * a, y + 3 * k + 14 * a);
+    }
+    case "living": {
+      const [x, y, r] = [WREATH.x * w, WREATH.y, 26 * k];
+      return whole(x - r, y - r, x + r, y + r);
+    }
+    case "kitchen":
+      return whole(-12 * k, -1, w + 12 * k, 32 * k);
+    case "bedroom": {
+      const { y, sag } = BEDROOM_GARLAND;
+      return whole(-4 - 8 * k, y - 3 * k, w + 4 + 8 * k, y + sag + 14 * k);
+    }
+    case "care":
+      return null;
+  }
+}
+
+function paintRoomDecorations(
   ctx: Ctx,
   holiday: Holiday,
   room: Room,

@@ -64,23 +64,33 @@ const treeStar: GlowShape = {
   trace: (ctx) => starPath(ctx, 0, -44, 4.5),
 };
 
+// The lights all twinkle at one pace: the tree at any time is one of this many pictures, each
+// drawn once (a step of 41 ms moves a light's brightness by at most a twentieth).
+const TWINKLE_STEPS = 64;
+const TWINKLE_PACE = 2.4;
+
 /** A fir with twinkling lights and a star, and two presents at its foot. */
 export function drawChristmasProp(ctx: Ctx, t: number): void {
-  // Only the lights move: the fir behind them and the star and presents before them are stamped.
-  stamp(ctx, "fir", { x: -18, y: -43, w: 36, h: 44 }, drawFir);
+  const turn = (2 * Math.PI) / TWINKLE_PACE;
+  const step = Math.floor((((t % turn) + turn) % turn) / (turn / TWINKLE_STEPS)) % TWINKLE_STEPS;
+  stamp(ctx, `fir ${step}`, { x: -22, y: -58, w: 45, h: 59 }, (c) =>
+    paintChristmasProp(c, (step * turn) / TWINKLE_STEPS),
+  );
+}
+
+function paintChristmasProp(ctx: Ctx, t: number): void {
+  drawFir(ctx);
   for (const [c, colour] of LIGHT_COLOURS.entries()) {
     const discs = LIGHTS.flatMap(([x, y], index) => {
       if (index % LIGHT_COLOURS.length !== c) return [];
-      const l = 0.5 + 0.5 * Math.sin(2.4 * t + 2.1 * index);
+      const l = 0.5 + 0.5 * Math.sin(TWINKLE_PACE * t + 2.1 * index);
       return [{ x, y, d: 2.8, alpha: 0.55 + 0.45 * l, glow: l }];
     });
     glowingDiscs(ctx, discs, colour, colour, 2 * 2.5);
   }
-  stamp(ctx, "fir star and presents", { x: -22, y: -58, w: 42, h: 59 }, (c) => {
-    glowingFill(c, treeStar, "#F2C14E", 1, "#FFD27A", 0.8, 3);
-    drawPresent(c, -20, -8, 10, 8, "#D9454F", "#F2C14E");
-    drawPresent(c, 9, -6, 9, 6, "#5E9BD6", "#F7F4F0");
-  });
+  glowingFill(ctx, treeStar, "#F2C14E", 1, "#FFD27A", 0.8, 3);
+  drawPresent(ctx, -20, -8, 10, 8, "#D9454F", "#F2C14E");
+  drawPresent(ctx, 9, -6, 9, 6, "#5E9BD6", "#F7F4F0");
 }
 
 function drawFir(ctx: Ctx): void {
