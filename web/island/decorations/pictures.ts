@@ -23,15 +23,27 @@ export interface Box {
   h: number;
 }
 
-function pictureOf(key: string, box: Box, scale: number, draw: (ctx: Ctx) => void): Picture {
-  const step = Math.ceil(STEPS_PER_OCTAVE * Math.log2(Math.max(1 / 16, scale)));
-  const full = `${key} ${step}`;
-  let picture = pictures.get(full);
-  if (picture) return picture;
+/** The size step of a transform's scale: never below it. */
+function sizeStep(ctx: Ctx): number {
+  const m = ctx.getTransform();
+  return Math.ceil(STEPS_PER_OCTAVE * Math.log2(Math.max(1 / 16, Math.hypot(m.a, m.b))));
+}
+
+/** A blank picture of the box at size step `step`. */
+function blank(box: Box, step: number): Picture {
   const k = 2 ** (step / STEPS_PER_OCTAVE);
   const canvas = document.createElement("canvas");
   canvas.width = Math.ceil(box.w * k);
   canvas.height = Math.ceil(box.h * k);
+  return { canvas, k };
+}
+
+function pictureOf(key: string, box: Box, step: number, draw: (ctx: Ctx) => void): Picture {
+  const full = `${key} ${step}`;
+  let picture = pictures.get(full);
+  if (picture) return picture;
+  picture = blank(box, step);
+  const { canvas, k } = picture;
   const c = canvas.getContext("2d");
   if (c) {
     c.scale(k, k);
@@ -39,7 +51,6 @@ function pictureOf(key: string, box: Box, scale: number, draw: (ctx: Ctx) => voi
     draw(c);
   }
   if (pictures.size >= MAX_PICTURES) pictures.clear();
-  picture = { canvas, k };
   pictures.set(full, picture);
   return picture;
 }
@@ -49,15 +60,13 @@ function pictureOf(key: string, box: Box, scale: number, draw: (ctx: Ctx) => voi
  * `key` names the drawing: the same key must always paint the same.
  */
 export function stamp(ctx: Ctx, key: string, box: Box, draw: (ctx: Ctx) => void): void {
-  const m = ctx.getTransform();
-  const picture = pictureOf(key, box, Math.hypot(m.a, m.b), draw);
-  ctx.drawImage(
-    picture.canvas,
-    box.x,
-    box.y,
-    picture.canvas.width / picture.k,
-    picture.canvas.height / picture.k,
-  );
+  const picture = pictureOf(key, box, sizeStep(ctx), draw);
+  put(ctx, picture, box);
+}
+
+/** Draws the picture over its box, at the current transform and opacity. */
+function put(ctx: Ctx, { canvas, k }: Picture, box: Box): void {
+  ctx.drawImage(canvas, box.x, box.y, canvas.width / k, canvas.height / k);
 }
 
 interface Layer extends Picture {
@@ -82,18 +91,13 @@ export function stampSlow(
   rate: number,
   draw: (ctx: Ctx, t: number) => void,
 ): void {
-  const m = ctx.getTransform();
-  const size = Math.ceil(STEPS_PER_OCTAVE * Math.log2(Math.max(1 / 16, Math.hypot(m.a, m.b))));
+  const size = sizeStep(ctx);
   const full = `${key} ${box.x} ${box.y} ${box.w} ${box.h} ${size}`;
   const step = Math.floor(t * rate);
   let layer = layers.get(full);
   if (!layer) {
     if (layers.size >= MAX_LAYERS) layers.clear();
-    const k = 2 ** (size / STEPS_PER_OCTAVE);
-    const canvas = document.createElement("canvas");
-    canvas.width = Math.ceil(box.w * k);
-    canvas.height = Math.ceil(box.h * k);
-    layer = { canvas, k, step: Number.NaN };
+    layer = { ...blank(box, size), step: Number.NaN };
     layers.set(full, layer);
   }
   if (layer.step !== step) {
@@ -109,5 +113,5 @@ export function stampSlow(
       c.restore();
     }
   }
-  ctx.drawImage(layer.canvas, box.x, box.y, layer.canvas.width / layer.k, layer.canvas.height / layer.k);
+  put(ctx, layer, box);
 }
