@@ -1,5 +1,6 @@
 // The island's two costs: animation frames asked for while it is hidden (none once it has come
-// to rest) and while it shows, and the time to draw one frame of each view, in Chromium.
+// to rest) and while it shows, and the time to draw one frame of each of its real views, in
+// Chromium.
 //
 //   PAGES_PORT=47900 npx playwright test -c bench/playwright.config.ts island
 //
@@ -21,6 +22,8 @@ async function countFrames(page: Page, seconds: number): Promise<number> {
 
 interface DrawTiming {
   view: string;
+  shown: string;
+  samples: number;
   medianMs: number;
   p95Ms: number;
 }
@@ -28,9 +31,11 @@ interface DrawTiming {
 test("island: frames asked for while hidden, and the cost of one frame", async ({ page, browser }) => {
   test.setTimeout(180_000);
   await page.addInitScript(() => {
+    // The island page's pill hides soon; on the drawing page each view stays while it is timed.
+    const idle = location.pathname.endsWith("/index.html") ? 0.5 : 3600;
     localStorage.setItem(
       "zibbo.store.v1",
-      JSON.stringify({ onboardedV1: true, greetedOnce: true, peekIdleSeconds: 0.5 }),
+      JSON.stringify({ onboardedV1: true, greetedOnce: true, peekIdleSeconds: idle, openIdleSeconds: idle }),
     );
     const request = window.requestAnimationFrame.bind(window);
     Object.assign(window, { frameRequests: 0 });
@@ -55,35 +60,47 @@ test("island: frames asked for while hidden, and the cost of one frame", async (
       const load = (path: string) => import(`${origin}${path}`);
       const { createIsland } = await load("/island/page/island.ts");
       const { Life } = await load("/shared/life/life.ts");
+      const { prefs } = await load("/shared/prefs.ts");
       const { store } = await load("/shared/store.ts");
       const { sounds } = await load("/shared/sounds/index.ts");
-      const { IdleFocusTimer } = await load("/island/standins/focusTimer.ts");
-      const { EmptyCloset } = await load("/island/standins/wallet.ts");
+      const { closet, shopItems, wallet } = await load("/shared/wallet/index.ts");
+      const { FocusTimer } = await load("/island/focus/timer.ts");
       await store.hydrate();
+      wallet.load();
+      closet.load();
       const root = document.createElement("div");
       root.id = "root";
       document.body.append(root);
-      const life = new Life();
+      // The island's real parts, as its page's boot wires them, without the Host.
+      const life = new Life({ wallet, shopItems });
+      const focus = new FocusTimer({ prefs, wallet, store, idleSeconds: async () => null });
       const { island, dom } = createIsland(root, {
         life,
-        focus: new IdleFocusTimer(),
-        closet: new EmptyCloset(),
+        focus,
+        closet,
+        wallet,
+        album: { unseen: 0 },
+        store,
         sounds,
       });
       const ctx = dom.scene.getContext("2d") as CanvasRenderingContext2D;
-      const settle = () => new Promise((resolve) => setTimeout(resolve, 1500));
-      const results: { view: string; medianMs: number; p95Ms: number }[] = [];
+      const settle = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+      const results: DrawTiming[] = [];
       for (const [view, state] of [
         ["hidden tab", "hidden"],
         ["peek pill", "petit"],
         ["greeting", "coucou"],
         ["room", "home"],
         ["onboarding", "onboarding"],
-      ]) {
+      ] as const) {
         island.fsm.transition(state);
-        await settle();
+        // The greeting film lasts 3.6 s: timed from early on, before it hands over to the pill.
+        await settle(state === "coucou" ? 300 : 1500);
+        const shown = () => `${island.mode} ${island.view}`;
+        const before = shown();
         const times: number[] = [];
-        for (let s = 0; s < samples; s++) {
+        // Timed while the island stays in the view (the film hands over to the pill by itself).
+        for (let s = 0; s < samples && shown() === before; s++) {
           const start = performance.now();
           for (let f = 0; f < perSample; f++) {
             island.drawFrame(performance.now());
@@ -96,6 +113,9 @@ test("island: frames asked for while hidden, and the cost of one frame", async (
         times.sort((a, b) => a - b);
         results.push({
           view,
+          // What the island drew, its mode and view, to see that each case reached its state.
+          shown: before,
+          samples: times.length,
           medianMs: times[Math.floor(times.length / 2)] ?? 0,
           p95Ms: times[Math.floor(times.length * 0.95)] ?? 0,
         });
@@ -111,7 +131,7 @@ test("island: frames asked for while hidden, and the cost of one frame", async (
     `frames asked for per second, peeking: ${peeking.toFixed(1)}`,
     ...draws.map(
       (d: DrawTiming) =>
-        `draw one frame, ${d.view.padEnd(11)} median ${d.medianMs.toFixed(3)} ms, p95 ${d.p95Ms.toFixed(3)} ms`,
+        `draw one frame, ${d.view.padEnd(11)} median ${d.medianMs.toFixed(3)} ms, p95 ${d.p95Ms.toFixed(3)} ms (${d.shown}, ${d.samples} samples)`,
     ),
   ];
   console.log(lines.join("\n"));

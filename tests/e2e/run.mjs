@@ -681,6 +681,11 @@ try {
       const tray = await fakes.tray("read");
       return tray.registered && tray.name !== earlierIcon.name && tray.menu.includes("Album…");
     });
+    // What the island is asked by the other windows, to see the album mark itself as seen.
+    await live.ask(
+      "island",
+      `window.calls = []; await __purrloftHost.listen("island-call", (c) => calls.push(c.method)); return true;`,
+    );
     await fakes.tray("click", "Album…");
     await waitFor("the album window", () => desk.windowNamed("Album", live.process.pid));
     await live.ready("album");
@@ -691,6 +696,9 @@ try {
       );
       return JSON.stringify(seen) === '["Zibbo","Zibbo"]';
     });
+    await waitFor('"albumOpened" at the island', () =>
+      live.ask("island", `return calls.filter((m) => m === "albumOpened").length === 1;`),
+    );
     await live.ask(
       "album",
       `dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight" })); return true;`,
@@ -721,6 +729,22 @@ try {
       live.ask("settings", `document.querySelector(${JSON.stringify(selector)}).click(); return true;`);
     await waitFor("the settings page built", () =>
       live.ask("settings", `return document.querySelectorAll(".tab").length > 0;`),
+    );
+    // Every window heard "window-shown", but the hidden album neither marked itself as seen nor
+    // left the page its reader was on.
+    await sleep(1500);
+    expectEqual(
+      await live.ask(
+        "album",
+        `return [document.visibilityState, document.querySelector(".page-label")?.textContent];`,
+      ),
+      ["hidden", "page 1"],
+      "the hidden album after the settings were shown",
+    );
+    expectEqual(
+      await live.ask("island", `return calls.filter((m) => m === "albumOpened").length;`),
+      1,
+      '"albumOpened" calls',
     );
     await click('.tab[data-tab="world"]');
     await click(".row .switch[aria-label='Real weather and time of day']");

@@ -154,15 +154,97 @@ test("a turn whose transition never ends is finished after 900 ms", async ({ pag
   await expect(label(page)).toHaveText("page 1");
 });
 
-test("window-shown tells the island and shows the last cover", async ({ page }) => {
-  await openAlbum(page);
-  await page.locator(".chapter-picker").selectOption({ index: 0 });
-  await expect(page.locator(".under .cover-name")).toHaveText("Pip");
-  await expect(page.locator(".under .cover-dates")).toHaveText("Nov 2, 2024 – Dec 2, 2024");
-  await emit(page, "window-shown", null);
-  await expect(page.locator(".under .cover-name")).toHaveText("Miso");
-  expect(await sent(page, "island_call")).toContainEqual({ method: "albumOpened", args: null });
-});
+/**
+ * Lets the test hide and show the page as the Host hides and shows the album window (a hidden
+ * window's page reports "hidden"); the page starts hidden, as the album window does.
+ */
+const emulateShowing = (page: Page) =>
+  page.addInitScript(() => {
+    let state: DocumentVisibilityState = "hidden";
+    Object.defineProperty(document, "visibilityState", { get: () => state });
+    Object.defineProperty(document, "hidden", { get: () => state === "hidden" });
+    Object.assign(window, {
+      setShown(shown: boolean) {
+        state = shown ? "visible" : "hidden";
+        document.dispatchEvent(new Event("visibilitychange"));
+      },
+    });
+  });
+
+type Step = "event" | "visible" | "focus" | `wait ${number}`;
+
+async function play(page: Page, steps: Step[]): Promise<void> {
+  for (const step of steps) {
+    if (step === "event") await emit(page, "window-shown", null);
+    else if (step === "visible")
+      await page.evaluate(() => (window as unknown as { setShown(s: boolean): void }).setShown(true));
+    else if (step === "focus") await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    else await page.clock.runFor(Number(step.slice(5)));
+  }
+}
+
+// The Host tells every window when the settings or the album window is shown: only the album's own
+// showing marks it as seen and turns to the last cover.
+const showings: { name: string; before?: Step[]; steps: Step[]; opened: boolean }[] = [
+  {
+    name: "the album window shown: its page turns visible",
+    steps: ["event", "wait 20", "visible"],
+    opened: true,
+  },
+  {
+    name: "the album window shown, its page visible just before the event",
+    steps: ["visible", "wait 100", "event"],
+    opened: true,
+  },
+  {
+    name: "the album on screen shown again: it takes the focus",
+    before: ["visible"],
+    steps: ["event", "wait 30", "focus"],
+    opened: true,
+  },
+  {
+    name: "the settings window shown while the album is hidden",
+    steps: ["event", "wait 2000"],
+    opened: false,
+  },
+  {
+    name: "the settings window shown while the album is on screen",
+    before: ["visible", "focus"],
+    steps: ["event", "wait 2000"],
+    opened: false,
+  },
+  {
+    name: "the album focused long after the settings were shown",
+    before: ["visible"],
+    steps: ["event", "wait 2000", "focus"],
+    opened: false,
+  },
+];
+
+for (const { name, before = [], steps, opened } of showings) {
+  test(`window-shown: ${name}`, async ({ page }) => {
+    await emulateShowing(page);
+    const errors = await openAlbum(page);
+    await play(page, before);
+    await page.clock.runFor(5000);
+    // A reader in the first chapter, on its first page.
+    await page.locator(".chapter-picker").selectOption({ index: 0 });
+    await page.keyboard.press("ArrowRight");
+    await settle(page);
+    await expect(label(page)).toHaveText("page 1");
+    await play(page, steps);
+    const calls = (await sent(page, "island_call")).filter((c) => c.method === "albumOpened");
+    if (opened) {
+      await expect(page.locator(".under .cover-name")).toHaveText("Miso");
+      expect(calls).toEqual([{ method: "albumOpened", args: null }]);
+    } else {
+      await expect(label(page)).toHaveText("page 1");
+      await expect(page.locator(".chapter-picker")).toHaveValue("0");
+      expect(calls).toEqual([]);
+    }
+    expect(errors).toEqual([]);
+  });
+}
 
 test("a new entry arriving while open appears without losing the page", async ({ page }) => {
   await openAlbum(page);

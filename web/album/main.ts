@@ -11,6 +11,7 @@ import { buildChapters, readStatusFacts, type StatusFacts } from "./chapters";
 import { AlbumWindow } from "./controls";
 import { albumKey, readEntries } from "./entries";
 import { PhotoCache } from "./photos";
+import { ShownWatch } from "./shown";
 
 /** Runs `then` once the page has painted, or after 1.5 s where frames never come (a hidden view). */
 function afterFirstPaint(then: () => void): void {
@@ -65,10 +66,13 @@ async function main(): Promise<void> {
     status = next;
     if (changed) rebuild();
   });
-  void listenHost("window-shown", () => {
+  // Every window hears "window-shown"; only this window's own showing marks the album as seen.
+  const shown = new ShownWatch(() => {
     void hostCommands.islandCall("albumOpened");
     book.showCover();
   });
+  shown.watch(window);
+  void listenHost("window-shown", () => shown.event());
   root.dataset.ready = "true";
 }
 

@@ -1,6 +1,6 @@
 // The real album page driven in whichever engine loads it (WebKitGTK through the page runner):
-// the cover, a page turn with its photo, handwriting by whole characters, "window-shown" and a
-// live store change. Publishes {passed, failed, results}.
+// the cover, a page turn with its photo, handwriting by whole characters, "window-shown" (its own
+// and another window's) and a live store change. Publishes {passed, failed, results}.
 import { storedEntry } from "../album/testing/fixture";
 import { albumHost, albumStore, misoBirth } from "./albumHost";
 import { engineName, type CheckResult } from "./checks";
@@ -74,10 +74,22 @@ async function run() {
     text(".page-label") === "page 1" ? null : `label ${text(".page-label")}`,
   );
 
+  // Every window hears "window-shown"; another window's showing leaves the album as it is.
+  const openedCalls = () =>
+    albumHost.calls.filter((c) => c.command === "island_call" && c.args.method === "albumOpened").length;
   albumHost.emit("window-shown", null);
+  await wait(900);
+  check(
+    "another window's showing leaves the album as it is",
+    openedCalls() === 0 && text(".page-label") === "page 1"
+      ? null
+      : `${openedCalls()} albumOpened, label ${text(".page-label")}`,
+  );
+  // Its own showing: the album window takes the focus.
+  albumHost.emit("window-shown", null);
+  window.dispatchEvent(new FocusEvent("focus"));
   await wait(50);
-  const opened = albumHost.calls.some((c) => c.command === "island_call" && c.args.method === "albumOpened");
-  check("window-shown tells the island", opened ? null : "no albumOpened");
+  check("window-shown tells the island", openedCalls() === 1 ? null : `${openedCalls()} albumOpened`);
   check(
     "window-shown shows the last cover",
     text(".page-label") === "Miso" ? null : `label ${text(".page-label")}`,

@@ -4,7 +4,7 @@ import type { Coat } from "../shared/coat";
 import { wearingOnly } from "../shared/outfits";
 import { drawCat, drawUprightLeg, paintHead } from "../shared/painter";
 import { slotOf } from "../shared/outfits";
-import { drawCoin, drawShopItem, SHOP_TILE } from "../island/props/shop";
+import { drawCoin, drawShopItem, SHOP_TILE } from "../shared/shopPictures";
 import { copyOf, hiDpiCanvas } from "./dom";
 
 const PREVIEW = 40;

@@ -1,7 +1,6 @@
-// The bedroom's furniture. Each stands on its own origin (floor props) or is centred on it
+// The bedroom's furniture (the rug, the cushion, the hanging plant and his portrait are sold in the
+// shop and drawn with its pictures). Each stands on its own origin (floor props) or is centred on it
 // (wall props); the room places and scales them.
-import type { Coat } from "../../shared/coat";
-import { drawCatHead } from "../../shared/painter";
 import {
   at,
   bracket,
@@ -9,7 +8,6 @@ import {
   disc,
   hGrad,
   oval,
-  ovalPath,
   rect,
   softDisc,
   standing,
@@ -196,18 +194,6 @@ export function drawSmallPicture(ctx: Ctx): void {
   ctx.fill();
 }
 
-/** His portrait, centred on the origin, with his own head in his coat. */
-export function drawPortrait(ctx: Ctx, coat: Coat): void {
-  centred(ctx, 0, 0, 26, 30, "#C99A3E", 2);
-  rect(ctx, -10, -12, 20, 24, vGrad(ctx, -12, 12, "#9ED6E4", "#F4D3B0"));
-  ctx.save();
-  ctx.beginPath();
-  ctx.rect(-10, -12, 20, 24);
-  ctx.clip();
-  drawCatHead(ctx, coat, { expression: "content" }, 0, 1, 17);
-  ctx.restore();
-}
-
 /** A potted plant whose four leaves sway. */
 export function drawPottedPlant(ctx: Ctx, t: number): void {
   for (let k = 0; k < 4; k++) {
@@ -216,85 +202,4 @@ export function drawPottedPlant(ctx: Ctx, t: number): void {
   }
   trapezoid(ctx, -8, -12, 16, 12, "bottom", "#C47B5A");
   rect(ctx, -8.5, -12, 17, 2.5, "#B06A4B", 1);
-}
-
-/** The hanging plant, its hook 33.5 units above the origin; the whole plant swings about the hook. */
-export function drawHangingPlant(ctx: Ctx, t: number): void {
-  ctx.save();
-  ctx.translate(0, -33.5);
-  turned(ctx, 0, 0, 2.5 * Math.sin(0.9 * t), () => {
-    disc(ctx, 0, 0, 3, "#8C6A50");
-    for (const x of [-9, 0, 9])
-      strokeLine(
-        ctx,
-        [
-          [0, 0],
-          [x, 24],
-        ],
-        "#E6D5BC",
-        0.8,
-      );
-    // Vines trailing over the rim.
-    const leaves = ["#4E9A55", "#6BAF6A", "#3F7A4A"];
-    for (const [k, vx] of [-8, 1, 8].entries()) {
-      const len = 18 + 6 * k;
-      strokeLine(
-        ctx,
-        [
-          [vx, 26],
-          [vx - 2, 26 + len / 2],
-          [vx + 1, 26 + len],
-        ],
-        "#3F7A4A",
-        0.9,
-      );
-      for (let i = 1; i < 4; i++)
-        oval(ctx, vx - 3 + (i % 2) * 2, 26 + (i * len) / 4, 4, 3, leaves[(i + k) % 3] ?? "#4E9A55");
-    }
-    oval(ctx, -12, 15, 24, 12, "#5E9E5E");
-    rect(ctx, -10, 22, 20, 11, "#F1E6D4", [2, 2, 6, 6]);
-    rect(ctx, -10, 25, 20, 3, "#E39455");
-  });
-  ctx.restore();
-}
-
-/** The round rug, an oval on the floor with rings and a dashed rim. */
-export function drawRug(ctx: Ctx): void {
-  oval(ctx, -34, -7, 68, 14, "#E8A87C");
-  const rings: [number, string][] = [
-    [0.84, "#F4D3B0"],
-    [0.68, "#C97B5A"],
-    [0.52, "#F4D3B0"],
-  ];
-  for (const [k, colour] of rings) {
-    ovalPath(ctx, -34 * k, -7 * k, 68 * k, 14 * k);
-    ctx.strokeStyle = colour;
-    ctx.lineWidth = 1.6;
-    ctx.stroke();
-  }
-  ovalPath(ctx, -33, -6.3, 66, 12.6);
-  ctx.setLineDash([2, 2]);
-  ctx.strokeStyle = "#B5694A";
-  ctx.lineWidth = 0.9;
-  ctx.stroke();
-  ctx.setLineDash([]);
-}
-
-/** The floor cushion, standing on its origin. */
-export function drawCushion(ctx: Ctx): void {
-  oval(ctx, -16, -12, 32, 12, "#5E8FC4");
-  oval(ctx, -15, -13.5, 30, 10, "#8FB8E0");
-  for (let i = 0; i < 6; i++) {
-    const a = (i / 6) * Math.PI * 2;
-    strokeLine(
-      ctx,
-      [
-        [0, -8.5],
-        [Math.cos(a) * 11, -8.5 + Math.sin(a) * 3.6],
-      ],
-      "rgba(94,143,196,0.55)",
-      0.7,
-    );
-  }
-  disc(ctx, 0, -8.5, 2.6, "#F4EDE6");
 }
