@@ -33,9 +33,13 @@ export async function albumTests(desk, start) {
         ),
       );
       await host.ask("island", `document.querySelector('button[title="Garden"]').click(); return true;`);
+      // In rain or snow (the made-up sky's too) he shelters in his little house, and the page is its.
       const page = await waitFor(
         "the garden page in the store file",
-        () => (stored()["album.v1"] ?? []).find((p) => p.key === "place-garden" && p.photos.length === 1),
+        () =>
+          (stored()["album.v1"] ?? []).find(
+            (p) => /^place-(garden|house)/.test(p.key) && p.photos.length === 1,
+          ),
         60000,
       );
       const file = join(folder, "Album", page.photos[0]);
