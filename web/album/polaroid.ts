@@ -4,7 +4,7 @@ import type { AlbumEntry } from "./entries";
 import { handwrite } from "./handwrite";
 import type { PhotoCache } from "./photos";
 
-export interface PolaroidSpec {
+export interface PolaroidPlace {
   index: number;
   width: number;
   aspect: number;
@@ -29,18 +29,18 @@ export function el(tag: string, className: string, doc: Document = document): HT
   return node;
 }
 
-export function polaroid({ entry, page, photos }: LeafFacts, spec: PolaroidSpec): HTMLElement {
-  const captionSize = spec.captionSize ?? 21;
+export function polaroid({ entry, page, photos }: LeafFacts, place: PolaroidPlace): HTMLElement {
+  const captionSize = place.captionSize ?? 21;
   const pad = captionSize < 20 ? 7 : 10;
   const frame = el("div", "polaroid");
-  frame.style.width = `${spec.width}px`;
+  frame.style.width = `${place.width}px`;
   frame.style.padding = `${pad}px ${pad}px 0`;
-  frame.style.transform = `rotate(${spec.rotation}deg)`;
+  frame.style.transform = `rotate(${place.rotation}deg)`;
 
-  const inner = spec.width - 2 * pad;
+  const inner = place.width - 2 * pad;
   const photo = el("div", "photo");
-  photo.style.height = `${(inner * spec.aspect).toFixed(1)}px`;
-  const name = entry.photos[spec.index];
+  photo.style.height = `${(inner * place.aspect).toFixed(1)}px`;
+  const name = entry.photos[place.index];
   if (name !== undefined) {
     void photos.load(name).then((url) => {
       if (url === null) return;
@@ -54,14 +54,14 @@ export function polaroid({ entry, page, photos }: LeafFacts, spec: PolaroidSpec)
 
   const caption = el("div", "caption");
   caption.style.height = `${(1.9 * captionSize).toFixed(1)}px`;
-  const words = handwrite(entry.captions[spec.index] ?? "", captionSize, 0.85);
+  const words = handwrite(entry.captions[place.index] ?? "", captionSize, 0.85);
   words.style.transform = `rotate(${page % 3 === 0 ? -2 : 1.5}deg)`;
   caption.append(words);
 
   const tape = el("div", "tape");
-  tape.style.width = `${Math.min(74, 0.45 * spec.width)}px`;
+  tape.style.width = `${Math.min(74, 0.45 * place.width)}px`;
   tape.style.background = tapeColour(page);
-  tape.style.transform = `translateX(-50%) rotate(${spec.rotation > 0 ? -5 : 4}deg)`;
+  tape.style.transform = `translateX(-50%) rotate(${place.rotation > 0 ? -5 : 4}deg)`;
 
   frame.append(photo, caption, tape);
   return frame;

@@ -9,7 +9,7 @@ export interface ControlSounds {
   tap(): void;
 }
 
-export interface RowSpec {
+export interface RowParts {
   icon: UiIconName;
   tint: string;
   title: string;
@@ -24,15 +24,15 @@ export function badge(name: UiIconName, tint: string): HTMLElement {
   return box;
 }
 
-export function row(spec: RowSpec): HTMLElement {
+export function row(parts: RowParts): HTMLElement {
   const node = el("div", "row");
   const text = el("div", "row-text");
-  text.append(el("div", "row-title", spec.title));
-  if (spec.detail) text.append(el("div", "row-detail", spec.detail));
+  text.append(el("div", "row-title", parts.title));
+  if (parts.detail) text.append(el("div", "row-detail", parts.detail));
   const trailing = el("div", "row-trailing");
-  trailing.append(...(spec.trailing ?? []));
-  node.append(badge(spec.icon, spec.tint), text, trailing);
-  if (spec.disabled) disable(node);
+  trailing.append(...(parts.trailing ?? []));
+  node.append(badge(parts.icon, parts.tint), text, trailing);
+  if (parts.disabled) disable(node);
   return node;
 }
 
