@@ -13,7 +13,9 @@ export async function albumTests(desk, start) {
     join(folder, "zibbo.json"),
     JSON.stringify({ onboardedV1: true, greetedOnce: true, openIdleSeconds: 3600 }),
   );
-  const host = start(probe, [], { XDG_DATA_HOME: data });
+  // At night he sleeps in his bed and stays there whatever room is on view: the Host runs in a
+  // time zone where it is midday now, so the run does not depend on the hour it starts.
+  const host = start(probe, [], { XDG_DATA_HOME: data, TZ: middayZone(new Date()) });
   const stored = () => {
     try {
       return JSON.parse(readFileSync(join(folder, "zibbo.json"), "utf8"));
@@ -52,4 +54,10 @@ export async function albumTests(desk, start) {
   } finally {
     host.kill();
   }
+}
+
+/** A fixed-offset zone whose local hour is 12 at `now` (Etc/GMT-N is N hours east of UTC). */
+export function middayZone(now) {
+  const east = 12 - now.getUTCHours();
+  return east >= 0 ? `Etc/GMT-${east}` : `Etc/GMT+${-east}`;
 }

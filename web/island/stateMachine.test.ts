@@ -57,6 +57,13 @@ describe("IslandStateMachine", () => {
     ["a start at sign-in greets nobody", "launch auto", {}, []],
     ["a start at sign-in still onboards a new user", "launch auto", { onboarded: false }, ["onboarding"]],
     ["a first start onboards", "launch", { onboarded: false }, ["onboarding"]],
+    ["the tray opened the island before the launch: no greeting", "open; launch; wait 20", {}, ["home"]],
+    [
+      "... a new user opened so is still onboarded",
+      "open; launch",
+      { onboarded: false },
+      ["home", "onboarding"],
+    ],
     ["the greeting folds 0.6 s after the film", "launch; wait 3; complete; wait 0.59", {}, ["coucou"]],
     ["... and then to the peek pill", "launch; wait 3; complete; wait 0.61", {}, ["coucou", "petit"]],
     ["hovering the greeting folds it after 10 s", "launch; wait 1; enter; wait 9.99", {}, ["coucou"]],

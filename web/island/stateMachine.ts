@@ -40,10 +40,14 @@ export class IslandStateMachine {
     return this.homeCollapse !== null;
   }
 
-  /** An automatic start at sign-in greets nobody: an onboarded user finds the island hidden. */
+  /**
+   * An automatic start at sign-in greets nobody: an onboarded user finds the island hidden. The
+   * tray can open the island while the page is still starting: the greeting then stays away.
+   */
   launch(autostarted: boolean): void {
-    this.cancelTimers();
     const onboarded = this.prefs.onboarded;
+    if (onboarded && this.state !== "hidden") return;
+    this.cancelTimers();
     if (autostarted && onboarded) return;
     this.transition(onboarded ? "coucou" : "onboarding");
   }
