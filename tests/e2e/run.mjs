@@ -555,21 +555,26 @@ try {
   // Before any click: a pointer press would let the page resume a context that autoplay held back.
   await test("the island's audio context runs without a gesture and decodes a served recording", async () => {
     await live.ready("island");
-    await waitFor("a running audio context", () =>
-      live.ask("island", `return window.__probeAudio?.[0]?.state === "running";`),
-    );
-    const heard = await live.ask(
-      "island",
-      `const context = window.__probeAudio[0];
+    // Hidden at login with nothing to be heard, the page lets its context rest: it must wake
+    // again without a gesture.
+    await waitFor("an audio context", () => live.ask("island", `return window.__probeAudio?.length > 0;`));
+    // The page may put it to rest again between two of its checks: asked again then.
+    const heard = await waitFor("a context whose clock moves", async () => {
+      const seen = await live.ask(
+        "island",
+        `const context = window.__probeAudio[0];
+       await context.resume();
        const start = context.currentTime;
        const take = await context.decodeAudioData(await (await fetch("/sounds/cat-mew-1.wav")).arrayBuffer());
        await new Promise((r) => setTimeout(r, 300));
        return { contexts: window.__probeAudio.length, rate: take.sampleRate, channels: take.numberOfChannels,
-                seconds: take.duration, clockMoved: context.currentTime > start };`,
-    );
+                seconds: take.duration, clockMoved: context.currentTime > start, state: context.state };`,
+      );
+      return seen.clockMoved && seen.state === "running" ? seen : null;
+    });
     expectEqual(
       sorted(heard),
-      { channels: 1, clockMoved: true, contexts: 1, rate: 44100, seconds: 0.62 },
+      { channels: 1, clockMoved: true, contexts: 1, rate: 44100, seconds: 0.62, state: "running" },
       "the context and the take",
     );
   });

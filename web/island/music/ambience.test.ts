@@ -96,6 +96,33 @@ describe("the audio context's rest", () => {
   });
 });
 
+describe("the audio context's rest", () => {
+  it("rests at once while nothing has been heard since the start, later only after 30 s of quiet", () => {
+    const { time, ctx, ambience } = setup();
+    const rest = new AudioRest({
+      context: () => ctx.real,
+      audible: () => ambience.audible,
+      now: time.now,
+      timers: time,
+    });
+    rest.check();
+    expect(ctx.state).toBe("suspended");
+    ambience.play({ rain: 1 });
+    time.advance(5);
+    rest.check();
+    expect(ctx.state).toBe("running");
+    ambience.play(null);
+    time.advance(3);
+    rest.check();
+    time.advance(QUIET_SECONDS - 1);
+    rest.check();
+    expect(ctx.state).toBe("running");
+    time.advance(2);
+    rest.check();
+    expect(ctx.state).toBe("suspended");
+  });
+});
+
 function quiet() {
   return { next: () => ({ done: true as const, value: new Float32Array(44100) }) };
 }

@@ -15,13 +15,17 @@ export function pageMusic(sounds: SoundPlayer, prefs: Prefs): { music: MusicSeam
   const wake = () => sounds.resume();
   const music = new MusicPlayer({ context, prefs, composer: new Composer(), idle: browserIdle, wake });
   const ambience = new AmbiencePlayer({ context, settings: prefs, idle: browserIdle, wake });
-  new AudioRest({
+  const rest = new AudioRest({
     context,
     audible: () => music.audible || ambience.audible || sounds.audible,
     now: () => performance.now() / 1000,
     timers: systemAudioTimers,
-  }).start();
-  // The island may want music before the audio context exists.
-  void sounds.preload().then(() => music.update());
+  });
+  rest.start();
+  // The island may want music before the audio context exists; if not, the new context rests.
+  void sounds.preload().then(() => {
+    music.update();
+    rest.check();
+  });
   return { music, ambience };
 }

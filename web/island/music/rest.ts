@@ -19,6 +19,8 @@ export interface RestDeps {
 
 export class AudioRest {
   private quietSince: number | null = null;
+  /** Whether anything has been heard since the page started. */
+  private heard = false;
 
   constructor(private readonly deps: RestDeps) {}
 
@@ -28,13 +30,18 @@ export class AudioRest {
 
   check(): void {
     const ctx = this.deps.context() as AudioContext | null;
-    if (!ctx || ctx.state !== "running" || this.deps.audible()) {
+    const audible = this.deps.audible();
+    if (audible) this.heard = true;
+    if (!ctx || ctx.state !== "running" || audible) {
       this.quietSince = null;
       return;
     }
-    const now = this.deps.now();
-    this.quietSince ??= now;
-    if (now - this.quietSince < QUIET_SECONDS) return;
+    // A page started hidden has heard nothing yet: the context rests at once, not 30 s later.
+    if (this.heard) {
+      const now = this.deps.now();
+      this.quietSince ??= now;
+      if (now - this.quietSince < QUIET_SECONDS) return;
+    }
     this.quietSince = null;
     ctx
       .suspend()
