@@ -2,7 +2,7 @@ import { bootShared } from "../shared/boot";
 import { host, hostCommands, listenHost } from "../shared/bridge";
 import { sanitizeOutfit } from "../shared/outfits";
 import { prefs } from "../shared/prefs";
-import { sounds } from "../shared/sounds";
+import { restWhenQuiet, sounds } from "../shared/sounds";
 import { islandStatus } from "../shared/status";
 import { store } from "../shared/store";
 import { closetKeys } from "../shared/wallet/closet";
@@ -55,7 +55,8 @@ async function main(): Promise<void> {
   view.listenKeys(window, close);
   book.setChapters(chapters(), { cover: true });
   // Making the audio context takes long in some engines: not before the first cover is on screen.
-  afterFirstPaint(() => void sounds.preload());
+  const rest = restWhenQuiet(sounds);
+  afterFirstPaint(() => void sounds.preload().then(() => rest.check()));
 
   store.onRemoteChange((keys) => {
     if (keys.includes(albumKey) || keys.includes("*")) rebuild();

@@ -3,7 +3,7 @@ import { hostCommands, listenHost } from "../shared/bridge";
 import { systemTimers } from "../shared/clock";
 import { prefs } from "../shared/prefs";
 import { sky } from "../shared/sky";
-import { sounds } from "../shared/sounds";
+import { restWhenQuiet, sounds } from "../shared/sounds";
 import { islandStatus } from "../shared/status";
 import { store } from "../shared/store";
 import { closet, reloadOnRemoteChange, wallet } from "../shared/wallet";
@@ -13,7 +13,8 @@ async function main(): Promise<void> {
   await bootShared();
   wallet.load();
   closet.load();
-  void sounds.preload();
+  const rest = restWhenQuiet(sounds);
+  void sounds.preload().then(() => rest.check());
 
   const root = document.getElementById("app");
   if (!root) return;

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { FakeTime, seeded } from "../../shared/life/testing";
 import { AmbiencePlayer, BASE_LEVELS } from "./ambience";
 import { MusicPlayer } from "./player";
-import { AudioRest, CHECK_MS, QUIET_SECONDS } from "./rest";
+import { AudioRest, CHECK_MS, QUIET_SECONDS } from "../../shared/sounds/rest";
 import { FakeAudioContext, type FakeSource } from "./testing";
 
 function setup(settings = { soundOn: true, soundVolume: 0.5 }) {

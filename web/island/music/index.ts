@@ -1,12 +1,10 @@
 // The island page's music, ambient loops and the audio context's rest, on the page's sound player.
 import type { Prefs } from "../../shared/prefs";
-import { browserIdle, type SoundPlayer } from "../../shared/sounds";
+import { AudioRest, browserIdle, restWhenQuiet, type SoundPlayer } from "../../shared/sounds";
 import type { AmbiencePlayer as AmbienceSeam, MusicPlayer as MusicSeam } from "../seams";
 import { AmbiencePlayer } from "./ambience";
-import { systemAudioTimers } from "./audio";
 import { Composer } from "./composer";
 import { MusicPlayer } from "./player";
-import { AudioRest } from "./rest";
 
 export { AmbiencePlayer, AudioRest, Composer, MusicPlayer };
 
@@ -15,13 +13,7 @@ export function pageMusic(sounds: SoundPlayer, prefs: Prefs): { music: MusicSeam
   const wake = () => sounds.resume();
   const music = new MusicPlayer({ context, prefs, composer: new Composer(), idle: browserIdle, wake });
   const ambience = new AmbiencePlayer({ context, settings: prefs, idle: browserIdle, wake });
-  const rest = new AudioRest({
-    context,
-    audible: () => music.audible || ambience.audible || sounds.audible,
-    now: () => performance.now() / 1000,
-    timers: systemAudioTimers,
-  });
-  rest.start();
+  const rest = restWhenQuiet(sounds, () => music.audible || ambience.audible || sounds.audible);
   // The island may want music before the audio context exists; if not, the new context rests.
   void sounds.preload().then(() => {
     music.update();

@@ -1,8 +1,8 @@
 // Lets the audio context rest when nothing has been heard for a while: loops at gain 0 and an idle
 // context otherwise keep the audio thread busy for as long as the island runs. Whatever plays next
 // wakes it first (the sound player resumes on every play and every press; the music and the loops
-// through their `wake`).
-import type { AudioTimers } from "./audio";
+// through their `wake`). Every page with a sound player has one: a context made and left running
+// costs its audio thread for as long as the program runs, hidden windows too.
 
 /** Seconds of silence before the context is suspended. */
 export const QUIET_SECONDS = 30;
@@ -14,7 +14,7 @@ export interface RestDeps {
   audible: () => boolean;
   /** Seconds on a monotonic clock. */
   now: () => number;
-  timers: AudioTimers;
+  timers: { setInterval(callback: () => void, ms: number): unknown };
 }
 
 export class AudioRest {
