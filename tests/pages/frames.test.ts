@@ -9,6 +9,7 @@ const TOP_CENTRE = { x: 640, y: 12 };
 const AWAY = { x: 640, y: 600 };
 const DAY = new Date("2025-07-15T14:00:00");
 const NIGHT = new Date("2025-07-15T23:30:00");
+const CHRISTMAS = new Date("2025-12-20T14:00:00");
 
 interface Counts {
   drawn: number;
@@ -25,8 +26,13 @@ async function openIsland(page: Page, stored: Record<string, unknown>, start = D
     }
     // A frame drawn is one clearing of the scene canvas; a frame offered is one the browser
     // delivers to a loop of our own that asks for every one.
-    const counts = { drawn: 0, offered: 0 };
+    const counts = { drawn: 0, offered: 0, canvases: 0 };
     Object.assign(window, { frameCounts: counts });
+    const create = document.createElement.bind(document);
+    document.createElement = ((tag: string, options?: ElementCreationOptions) => {
+      if (tag === "canvas") counts.canvases++;
+      return create(tag, options);
+    }) as typeof document.createElement;
     const getContext = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, ...args: unknown[]) {
       const ctx = (getContext as (...a: unknown[]) => unknown).apply(this, args);
@@ -135,5 +141,39 @@ test("at night the open bedroom draws his sleep at a calm rate", async ({ page }
   expect(sleeping.offered).toBeGreaterThan(200);
   expect(sleeping.drawn).toBeLessThan(sleeping.offered * 0.35);
   expect(sleeping.drawn).toBeGreaterThan(sleeping.offered * 0.1);
+  expect(errors).toEqual([]);
+});
+
+test("opening and closing a room dressed for Christmas again and again makes no new pictures", async ({
+  page,
+}) => {
+  const errors = await openIsland(
+    page,
+    { ...onboarded, openIdleSeconds: 1, peekIdleSeconds: 600 },
+    CHRISTMAS,
+  );
+  await page.mouse.move(AWAY.x, AWAY.y);
+  await page.clock.runFor(6000);
+  const openAndClose = async () => {
+    await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+    await page.clock.runFor(500);
+    await page.mouse.down();
+    await page.mouse.up();
+    // The island grows over a few hundred frames of changing size and scale.
+    for (let i = 0; i < 40; i++) await page.clock.runFor(17);
+    await page.clock.runFor(1500);
+    await expect(page.locator(".room-ui")).toHaveClass(/shown/);
+    await page.mouse.move(AWAY.x, AWAY.y);
+    for (let i = 0; i < 40; i++) await page.clock.runFor(17);
+    await page.clock.runFor(2500);
+  };
+  await openAndClose();
+  const made = () => page.evaluate(() => (window as unknown as { frameCounts: Counts }).frameCounts.canvases);
+  const before = await made();
+  for (let round = 0; round < 2; round++) await openAndClose();
+  // The room's decorations keep one picture each, drawn again at every size of an opening (before,
+  // each size was a new canvas: some seventy an opening); at most a size step or two of the
+  // smallest pieces is still new.
+  expect((await made()) - before).toBeLessThan(20);
   expect(errors).toEqual([]);
 });

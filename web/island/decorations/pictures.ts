@@ -70,21 +70,27 @@ function put(ctx: Ctx, { canvas, k }: Picture, box: Box): void {
 }
 
 interface Layer extends Picture {
+  /** What the layer holds: the drawing's key, box and size step. */
+  holds: string;
   /** The time step the layer holds. */
   step: number;
 }
 
+// One canvas per slot, drawn again whenever what it holds changes: while the island opens, the
+// room's size and scale change every frame, and a canvas per size would leave a trail of dead
+// canvases (and their pixels) behind every opening.
 const layers = new Map<string, Layer>();
-// A few rooms at a few sizes; more means an island resized often: start again.
+// A few rooms; more means slots named by changing values: start again.
 const MAX_LAYERS = 24;
 
 /**
  * Stamps what `draw` paints inside `box` at time t, drawn again only once t enters a new step of
  * 1/rate s, and then as at the step's start: for pieces that move too slowly for a step to show.
- * `key` names the drawing with every input but the time.
+ * `slot` names the layer (one canvas each); `key` names the drawing with every input but the time.
  */
 export function stampSlow(
   ctx: Ctx,
+  slot: string,
   key: string,
   box: Box,
   t: number,
@@ -92,13 +98,22 @@ export function stampSlow(
   draw: (ctx: Ctx, t: number) => void,
 ): void {
   const size = sizeStep(ctx);
-  const full = `${key} ${box.x} ${box.y} ${box.w} ${box.h} ${size}`;
+  const holds = `${key} ${box.x} ${box.y} ${box.w} ${box.h} ${size}`;
   const step = Math.floor(t * rate);
-  let layer = layers.get(full);
+  let layer = layers.get(slot);
   if (!layer) {
     if (layers.size >= MAX_LAYERS) layers.clear();
-    layer = { ...blank(box, size), step: Number.NaN };
-    layers.set(full, layer);
+    layer = { ...blank(box, size), holds, step: Number.NaN };
+    layers.set(slot, layer);
+  } else if (layer.holds !== holds) {
+    const k = 2 ** (size / STEPS_PER_OCTAVE);
+    // Only ever grown: a smaller picture uses the canvas's top left corner.
+    const [w, h] = [Math.ceil(box.w * k), Math.ceil(box.h * k)];
+    if (layer.canvas.width < w) layer.canvas.width = w;
+    if (layer.canvas.height < h) layer.canvas.height = h;
+    layer.k = k;
+    layer.holds = holds;
+    layer.step = Number.NaN;
   }
   if (layer.step !== step) {
     layer.step = step;
@@ -113,5 +128,10 @@ export function stampSlow(
       c.restore();
     }
   }
-  put(ctx, layer, box);
+  const { canvas, k } = layer;
+  const [sw, sh] = [
+    Math.min(canvas.width, Math.ceil(box.w * k)),
+    Math.min(canvas.height, Math.ceil(box.h * k)),
+  ];
+  ctx.drawImage(canvas, 0, 0, sw, sh, box.x, box.y, sw / k, sh / k);
 }

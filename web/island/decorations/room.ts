@@ -36,7 +36,7 @@ export function drawRoomDecorations(
 ): void {
   const box = decorationsBox(room, w, h);
   if (!box) return;
-  stampSlow(ctx, `decorations ${holiday} ${room} ${w} ${h} ${lightsOut}`, box, t, RATE, (c, at) =>
+  stampSlow(ctx, `decorations ${room}`, `${holiday} ${w} ${h} ${lightsOut}`, box, t, RATE, (c, at) =>
     paintRoomDecorations(c, holiday, room, w, h, at, lightsOut),
   );
 }
