@@ -160,8 +160,16 @@ export async function trayHostTests(desk, start) {
       const id = desk.windowNamed("xfce4-panel");
       return id && watcher("IsStatusNotifierHostRegistered").includes("true") && id;
     });
+    // The empty panel, once two pictures of it in a row agree (it has finished drawing).
     const bare = join(desk.home, "panel-bare.png");
+    const again = join(desk.home, "panel-again.png");
     desk.screenshot(bare, panelWindow);
+    await waitFor("the empty panel drawn", () => {
+      desk.screenshot(again, panelWindow);
+      if (!changedBox(desk, bare, again)) return true;
+      desk.screenshot(bare, panelWindow);
+      return false;
+    });
 
     // Started at sign-in by a user who knows him: the island stays hidden until asked for.
     host = start(probe, ["--autostart"], { ...busEnv, XDG_DATA_HOME: data });
@@ -170,7 +178,13 @@ export async function trayHostTests(desk, start) {
       "island",
       `window.trayChoices = []; await __purrloftHost.listen("tray", (t) => trayChoices.push(t)); return true;`,
     );
-    const choices = async () => JSON.stringify(await host.ask("island", "return trayChoices;"));
+    // Waits for the page's tray choices to be `want`; a timeout names what they were.
+    const choicesAre = (want) =>
+      waitFor(`the tray choices ${want}`, async () => {
+        const seen = JSON.stringify(await host.ask("island", "return trayChoices;"));
+        if (seen !== want) throw new Error(`the tray choices were ${seen}`);
+        return true;
+      });
     const islandHeight = () =>
       host.ask("island", `return document.getElementById("island").getBoundingClientRect().height;`);
     const away = () => desk.x("xdotool", "mousemove", "960", "540");
@@ -203,11 +217,24 @@ export async function trayHostTests(desk, start) {
     await test("a right click shows the Host's menu without opening; its item reaches the page", async () => {
       onIcon("click", "3");
       const menu = await waitFor("the menu", () => pluginPopup(desk, "POPUP_MENU"));
-      desk.screenshot(join(shots, "tray-menu.png"));
-      // "Open Purrloft", "Let him out on the desktop", "Album…", then "Pause music".
-      desk.x("xdotool", "key", "Down", "Down", "Down", "Down", "Return");
-      await waitFor("the music item's choice", async () => (await choices()) === '["music"]');
-      await waitFor("the menu closed", () => !desk.x("xwininfo", "-id", menu).includes("IsViewable"));
+      try {
+        // The menu may show before the panel has the Host's items: wait until it holds all six.
+        let size = null;
+        await waitFor("the menu filled", () => {
+          const { w, h } = desk.geometry(menu);
+          const same = size && size.w === w && size.h === h;
+          size = { w, h };
+          return same && h > 6 * 16;
+        });
+        desk.screenshot(join(shots, "tray-menu.png"));
+        // "Open Purrloft", "Let him out on the desktop", "Album…", then "Pause music".
+        desk.x("xdotool", "key", "Down", "Down", "Down", "Down", "Return");
+        await choicesAre('["music"]');
+        await waitFor("the menu closed", () => !desk.x("xwininfo", "-id", menu).includes("IsViewable"));
+      } finally {
+        // A menu left open would take the next click on the icon.
+        if (desk.x("xwininfo", "-id", menu).includes("IsViewable")) desk.x("xdotool", "key", "Escape");
+      }
     });
 
     await test("its tooltip shows the item's tooltip text, which follows the tray state; the title stays", async () => {
@@ -239,7 +266,7 @@ export async function trayHostTests(desk, start) {
       expect((await islandHeight()) < 160, `the hidden island is ${await islandHeight()} px high`);
       await host.ask("island", "trayChoices.length = 0; return true;");
       onIcon("click", "1");
-      await waitFor("the open choice", async () => (await choices()) === '["open"]');
+      await choicesAre('["open"]');
       await waitFor("the island open", async () => (await islandHeight()) === 160);
     });
   } finally {
