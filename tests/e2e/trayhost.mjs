@@ -243,17 +243,17 @@ export async function trayHostTests(desk, start) {
         away();
         await waitFor("no tooltip", () => !pluginPopup(desk, "TOOLTIP"));
         onIcon();
-        const id = await waitFor("the tooltip", () => pluginPopup(desk, "TOOLTIP"));
-        return { id, w: desk.geometry(id).w };
+        return desk.geometry(await waitFor("the tooltip", () => pluginPopup(desk, "TOOLTIP"))).w;
       };
-      const plain = await hover(); // "Purrloft"
+      const plain = await waitFor("the first tooltip", hover); // "Purrloft"
       await host.invoke("island", "set_tray_state", { state: focusState });
       // "Purrloft · focus, 12 min left" is more than three times as long.
-      const focus = await waitFor("a wider tooltip", async () => {
-        const shown = await hover();
-        return shown.w > plain.w * 2 && shown;
+      await waitFor("a wider tooltip", async () => {
+        const w = await hover();
+        if (w <= plain * 2) throw new Error(`the tooltip was ${w} px wide, and ${plain} px at first`);
+        return true;
       });
-      desk.screenshot(join(shots, "tray-tooltip.png"), focus.id);
+      desk.screenshot(join(shots, "tray-tooltip.png"));
       const title = onBus(
         ...["--dest", itemName, "--object-path", "/StatusNotifierItem"],
         ...["--method", "org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem", "Title"],
