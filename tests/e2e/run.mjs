@@ -31,6 +31,7 @@ import {
 } from "./harness.mjs";
 import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
 import { albumTests } from "./album.mjs";
+import { trayHostTests } from "./trayhost.mjs";
 import { commandLineTests, packageTests } from "./package.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
@@ -827,6 +828,9 @@ try {
 
   console.log("e2e: the album writer's photos");
   await albumTests(desk, start);
+
+  console.log("e2e: a real tray host");
+  await trayHostTests(desk, start);
 
   console.log("e2e: the program from its package");
   await packageTests(desk, pagesVersion, start);
