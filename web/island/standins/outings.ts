@@ -7,6 +7,9 @@ export class HomeOnlyOutings implements Outings {
   start(): void {}
   onCursor(): void {}
   letOut(): void {}
+  letOutFromMenu(): void {}
+  toggle(): void {}
+  perform(): void {}
   callHome(): void {}
   askForBreak(): void {}
   callBackToWork(): void {}
