@@ -31,6 +31,7 @@ import {
 } from "./harness.mjs";
 import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
 import { albumTests } from "./album.mjs";
+import { outingTests } from "./outings.mjs";
 import { commandLineTests, packageTests } from "./package.mjs";
 
 const report = process.argv[2] ?? join(root, "build/reports/suite-e2e.json");
@@ -822,6 +823,7 @@ try {
 
   console.log("e2e: the album writer's photos");
   await albumTests(desk, start);
+  await outingTests(desk, start);
 
   console.log("e2e: the program from its package");
   await packageTests(desk, pagesVersion, start);
