@@ -50,6 +50,13 @@ function catBox(page: Page): Promise<Box | null> {
   });
 }
 
+/** The cat's box; he must be on the canvas. */
+async function theCat(page: Page): Promise<Box> {
+  const box = await catBox(page);
+  if (!box) throw new Error("no cat on the desk canvas");
+  return box;
+}
+
 /** Whether the desk canvas holds any painted pixel at all. */
 function deskPainted(page: Page): Promise<boolean> {
   return page.evaluate(() => {
@@ -81,16 +88,15 @@ test.describe("outings", () => {
     // The next outing comes at most 150 s after the start.
     await page.clock.runFor(152_000);
     await page.clock.runFor(3_000);
-    const standing = await catBox(page);
-    expect(standing).not.toBeNull();
+    const standing = await theCat(page);
     // His feet on the front window's top edge, within it.
-    expect(Math.abs(standing!.y1 - FRONT.y)).toBeLessThan(8);
-    expect(standing!.x0).toBeGreaterThan(FRONT.x0 - 40);
-    expect(standing!.x1).toBeLessThan(FRONT.x1 + 40);
+    expect(Math.abs(standing.y1 - FRONT.y)).toBeLessThan(8);
+    expect(standing.x0).toBeGreaterThan(FRONT.x0 - 40);
+    expect(standing.x1).toBeLessThan(FRONT.x1 + 40);
 
     // Picked up and carried: he hangs under the pointer.
-    const cx = (standing!.x0 + standing!.x1) / 2;
-    const cy = (standing!.y0 + standing!.y1) / 2 + 4;
+    const cx = (standing.x0 + standing.x1) / 2;
+    const cy = (standing.y0 + standing.y1) / 2 + 4;
     await page.mouse.move(cx, cy);
     await page.mouse.down();
     for (let i = 1; i <= 10; i++) {
@@ -98,15 +104,15 @@ test.describe("outings", () => {
       await page.clock.runFor(20);
     }
     await page.clock.runFor(50);
-    const carried = await catBox(page);
-    expect(Math.abs((carried!.x0 + carried!.x1) / 2 - (cx + 300))).toBeLessThan(40);
+    const carried = await theCat(page);
+    expect(Math.abs((carried.x0 + carried.x1) / 2 - (cx + 300))).toBeLessThan(40);
     // He dangles with his feet below the pointer.
-    expect(carried!.y1).toBeGreaterThan(cy - 120);
-    expect(carried!.y1).toBeLessThan(cy - 120 + 60);
+    expect(carried.y1).toBeGreaterThan(cy - 120);
+    expect(carried.y1).toBeLessThan(cy - 120 + 60);
     await page.mouse.up();
     await page.clock.runFor(3_000);
-    const dropped = await catBox(page);
-    expect(dropped!.y1).toBeGreaterThan(carried!.y1);
+    const dropped = await theCat(page);
+    expect(dropped.y1).toBeGreaterThan(carried.y1);
 
     // Opening the island calls him home: he flies in and the desk is empty again.
     await page.mouse.move(640, 8);
@@ -151,9 +157,9 @@ test.describe("outings", () => {
       h: number;
     }[];
     const cat = rects.find((r) => r.w < 200 && r.y > 100);
-    expect(cat).toBeDefined();
+    if (!cat) throw new Error("no cat rectangle sent");
     // Standing on the window's top edge: the rectangle ends 2·scale below his feet.
-    expect(Math.abs(cat!.y + cat!.h - 302.4)).toBeLessThan(6);
+    expect(Math.abs(cat.y + cat.h - 302.4)).toBeLessThan(6);
     expect(await deskPainted(page)).toBe(true);
 
     await emit(page, "tray", "roam");

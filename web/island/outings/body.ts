@@ -120,6 +120,8 @@ export class DeskCat implements DeskCatView {
   onHome: (() => void) | null = null;
   onOpenRoom: ((need: Need) => void) | null = null;
   onKeyboard: ((name: string, text: string) => void) | null = null;
+  /** Petted while pleading for a break: the island takes the break. */
+  onPleaPetted: (() => void) | null = null;
 
   private lastTick: number;
   private lastMouse: Point = { ...OFF };

@@ -251,3 +251,18 @@ describe("OutingController", () => {
     expect(w.island.rooms).toEqual(["kitchen"]);
   });
 });
+
+describe("break requests", () => {
+  it("a cat who pleads for a break and is petted hands the break to the island", async () => {
+    const w = world({ roam: true, phase: "focusDone" });
+    let breaks = 0;
+    w.o.onPleaPetted = () => breaks++;
+    w.o.askForBreak();
+    await w.run(3);
+    const cat = w.o.cat;
+    expect(cat?.step?.k).toBe("plea");
+    cat?.pet(w.time.seconds);
+    expect(breaks).toBe(1);
+    expect(cat?.step?.k).toBe("loaf");
+  });
+});

@@ -326,6 +326,7 @@ export class OutingController implements Outings {
     cat.onHome = () => this.arrived();
     cat.onOpenRoom = (need) => island.openRoom(NEED_ROOMS[need]);
     cat.onKeyboard = (name, text) => void this.deps.queries.keyboardNote(name, text);
+    cat.onPleaPetted = () => this.onPleaPetted?.();
     if (this.pendingTrick) cat.perform(this.pendingTrick);
     if (this.pendingNeed) cat.ask(this.pendingNeed);
     this.pendingTrick = null;

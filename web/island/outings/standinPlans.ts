@@ -158,6 +158,14 @@ export class StandInPlans implements DeskMind {
         this.lovedUntil = now + 1.4;
         cat.say(null, now, true, 0);
         cat.play("purr");
+        if (cat.step?.k === "plea") {
+          cat.onPleaPetted?.();
+          const floor = cat.terrain.floor;
+          cat.plan = [
+            { k: "loaf", d: 2.5 },
+            { k: "hop", window: floor.window, x: cat.feet.x },
+          ];
+        }
         return;
       case "angry":
         cat.squash = 0.82;
