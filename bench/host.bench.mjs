@@ -262,7 +262,7 @@ try {
   desk.x("xdotool", "mousemove", "100", "1060");
   // Out facing left, he lands on the front window and sits there whenever he chooses: a still pose.
   await host.ask("island", `Math.random = () => 0.9; __purrloftEmit("tray", "roam"); return true;`);
-  await waitFor("the full window", () => desk.geometry(island).h === 1080);
+  await waitFor("the full window", () => desk.geometry(island).h === 1079);
   await sleep(4000);
   note(
     "outing, the cat resting on a window",

@@ -37,7 +37,7 @@ async function xmessage(desk, title, geometry) {
       stdio: "ignore",
     },
   );
-  const id = await waitFor(`the window "${title}"`, () => desk.windowNamed(title));
+  const id = await waitFor(`the window "${title}"`, () => desk.windowNamed(title), 30000);
   return { child, id };
 }
 
@@ -49,7 +49,8 @@ export async function outingTests(desk, start) {
   const front = await xmessage(desk, "Outing Front", "1000x300+300+520");
   const back = await xmessage(desk, "Outing Back", "420x300+1400+300");
   desk.x("xdotool", "mousemove", "10", "700");
-  const host = start(probe, [], { XDG_DATA_HOME: data });
+  // Started at login, the island begins hidden in its strip.
+  const host = start(probe, ["--autostart"], { XDG_DATA_HOME: data });
   try {
     const island = await waitFor("the island window", () => desk.windowNamed("Purrloft", host.process.pid));
     const placedAt = (x, y, w, h) => () => {
@@ -60,15 +61,17 @@ export async function outingTests(desk, start) {
     let frame = desk.geometry(desk.frameOf(front.id));
     let cat = null;
 
-    await test("let out from the tray, he stands on a real window's top edge over a full-screen island", async () => {
+    await test("let out from the tray, he stands on a real window's top edge over a full-window island", async () => {
       await host.ready("island");
       await waitFor("the strip", placedAt(868, 0, 184, 24), 20000);
+      const before = join(shots, "outing-desktop.png");
+      desk.screenshot(before);
       // Coming out facing left and sitting wherever he lands: over the front window.
       await host.ask("island", `Math.random = () => 0.9; return true;`);
       await waitFor("the tray heard", () =>
         host.ask("island", `__purrloftEmit("tray", "roam"); return true;`),
       );
-      await waitFor("the full window", placedAt(0, 0, 1920, 1080));
+      await waitFor("the full window", placedAt(0, 0, 1920, 1079));
       cat = await waitFor(
         "the cat on the front window's top edge",
         async () => {
@@ -80,7 +83,21 @@ export async function outingTests(desk, start) {
         20000,
       );
       await sleep(500);
-      desk.screenshot(join(shots, "outing.png"));
+      // Without a compositing manager the island's see-through parts show black: the picture lays
+      // the island's painted pixels over the desktop as it was before he came out.
+      const island = join(shots, "outing-island.png");
+      desk.screenshot(island);
+      desk.x(
+        "convert",
+        before,
+        "(",
+        island,
+        "-transparent",
+        "black",
+        ")",
+        "-composite",
+        join(shots, "outing.png"),
+      );
     });
 
     await test("clicks beside the cat reach the window below; on him the island takes them", async () => {

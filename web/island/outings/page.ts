@@ -62,7 +62,8 @@ export function pageOutings(d: PageOutingDeps): OutingController {
       setInterval: (callback, ms) => setInterval(callback, ms),
       setTimeout: (callback, ms) => setTimeout(callback, ms),
     },
-    random: Math.random,
+    // Read at each draw, so a page that replaces its random source (a test) is heard.
+    random: () => Math.random(),
     play: (id) => {
       sounds.pitch = stagePitch(life.stage);
       sounds.play(id);
