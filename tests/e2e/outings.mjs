@@ -118,15 +118,19 @@ export async function outingTests(desk, start) {
     });
 
     await test("moving the window carries him along", async () => {
+      const before = await catBox();
       desk.x("xdotool", "windowmove", front.id, String(frame.x + 150), String(frame.y - 40));
       const moved = await waitFor("the moved window", () => {
         const g = desk.geometry(desk.frameOf(front.id));
         return g.x !== frame.x ? g : null;
       });
       const dx = moved.x - frame.x;
+      let seen = null;
       await waitFor("the cat on the moved edge", async () => {
-        const box = await catBox();
-        return box && Math.abs(box.y1 - moved.y) <= 8 && Math.abs(box.x0 - (cat.x0 + dx)) <= 6;
+        seen = await catBox();
+        return seen && Math.abs(seen.y1 - moved.y) <= 8 && Math.abs(seen.x0 - (before.x0 + dx)) <= 6;
+      }).catch((error) => {
+        throw new Error(`${error.message}: ${JSON.stringify({ before, moved, seen })}`);
       });
       frame = moved;
     });
