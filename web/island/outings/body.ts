@@ -104,6 +104,8 @@ export class DeskCat implements DeskCatView {
   plan: Step[] = [];
   stepStarted: number;
   surprisedUntil = -Infinity;
+  /** A newly activated application, for the behaviours to notice. */
+  pendingApp: { pid: number; at: number } | null = null;
 
   // Drawn as the behaviours set them; at rest by default.
   bellyUp = false;
@@ -406,8 +408,6 @@ export class DeskCat implements DeskCatView {
   appActivated(pid: number, now: number): void {
     this.pendingApp = { pid, at: now };
   }
-
-  pendingApp: { pid: number; at: number } | null = null;
 
   pet(now: number): void {
     this.mind.pet(now);
