@@ -82,10 +82,14 @@ const NEED_ROOMS: Record<Need, Room> = {
 const EVERYWHERE: IslandRect = { x: -10000, y: -10000, w: 20000, h: 20000 };
 const SCAN_EVERY = 0.1;
 /** Scans while neither the cat nor any window has moved for a while. */
-const QUIET_SCAN_EVERY = 0.5;
+const QUIET_SCAN_EVERY = 1;
 const QUIET_AFTER = 2;
-/** Still poses are drawn at 15 frames a second. */
-const STILL_FRAME_MS = 66;
+/**
+ * Still poses are drawn ten times a second (the tail and the blinks), a sleeping or lying cat six
+ * (breath and the rising letters): every frame of the full-window canvas costs the compositor.
+ */
+const STILL_FRAME_MS = 100;
+const RESTING_FRAME_MS = 166;
 const PICK_UP_DISTANCE = 4;
 const STILL_POSES = new Set(["sit", "lie", "sleep", "groom", "stare", "back", "stand", "crouch"]);
 
@@ -390,7 +394,7 @@ export class OutingController implements Outings {
       this.frame = this.deps.timers.setTimeout(() => {
         this.frame = null;
         if (this.cat) this.requestFrame();
-      }, STILL_FRAME_MS);
+      }, cat.pose === "sleep" || cat.pose === "lie" ? RESTING_FRAME_MS : STILL_FRAME_MS);
     }
   }
 
