@@ -248,6 +248,43 @@ try {
   );
   await reportCursors();
 
+  console.log("an outing over two windows of another program:");
+  const others = [
+    ["Bench Front", "1000x300+300+520"],
+    ["Bench Back", "420x300+1400+300"],
+  ].map(([title, geometry]) =>
+    spawn("xmessage", ["-title", title, "-geometry", geometry, title], { env: desk.env, stdio: "ignore" }),
+  );
+  await waitFor(
+    "the other program's windows",
+    () => desk.windowNamed("Bench Front") && desk.windowNamed("Bench Back"),
+  );
+  desk.x("xdotool", "mousemove", "100", "1060");
+  // Out facing left, he lands on the front window and sits there whenever he chooses: a still pose.
+  await host.ask("island", `Math.random = () => 0.9; __purrloftEmit("tray", "roam"); return true;`);
+  await waitFor("the full window", () => desk.geometry(island).h === 1079);
+  await sleep(4000);
+  note(
+    "outing, the cat resting on a window",
+    "Purrloft",
+    await cpu("outing, the cat sitting still on a window", () => sleep(seconds * 1000)),
+  );
+  // Draws that make him mostly walk the length of the window, sitting 2 s at each end.
+  await host.ask(
+    "island",
+    `const draws = [0.6, 0.02, 0, 0.6, 0.98, 0]; let i = 0;
+     Math.random = () => draws[i++ % draws.length]; return true;`,
+  );
+  await sleep(7000);
+  note(
+    "outing, the cat walking on a window",
+    "Purrloft",
+    await cpu("outing, the cat walking along a window", () => sleep(seconds * 1000)),
+  );
+  await host.ask("island", `__purrloftEmit("tray", "roam"); return true;`);
+  await waitFor("the strip after the outing", () => desk.geometry(island).h === 24, 30000);
+  for (const other of others) other.kill();
+
   console.log("the shell alone, a quiet page of the application in the island's window:");
   await host.navigate("island", "purrloft://app/album.html");
   await host.ready("island");

@@ -154,19 +154,21 @@ export class IslandController {
     };
   }
 
-  refreshWindowMode(): void {
+  /** Settles once the Host has the window mode (at once when it waits for the strip or is unchanged). */
+  refreshWindowMode(): Promise<unknown> {
     if (this.collapseTimer !== null) this.deps.timers.clearTimeout(this.collapseTimer);
     this.collapseTimer = null;
     if (this.isOut()) {
-      this.applyWindowMode("full");
+      return this.applyWindowMode("full");
     } else if (this.mode === "hidden") {
       this.collapseTimer = this.deps.timers.setTimeout(() => {
         this.collapseTimer = null;
         if (this.mode === "hidden" && !this.isOut()) this.applyWindowMode("strip");
       }, STRIP_DELAY_MS);
     } else {
-      this.applyWindowMode("panel");
+      return this.applyWindowMode("panel");
     }
+    return Promise.resolve();
   }
 
   /** A pointer position in page coordinates, from the Host's poller or the page's own events. */
@@ -298,10 +300,10 @@ export class IslandController {
     }
   }
 
-  private applyWindowMode(mode: WindowMode): void {
-    if (mode === this.windowMode) return;
+  private applyWindowMode(mode: WindowMode): Promise<unknown> {
+    if (mode === this.windowMode) return Promise.resolve();
     this.windowMode = mode;
-    void this.deps.commands.setWindowMode(mode);
+    return this.deps.commands.setWindowMode(mode);
   }
 
   private pointerLeft(): void {

@@ -163,9 +163,15 @@ export interface Outings {
   readonly isOut: boolean;
   start(): void;
   onCursor(x: number, y: number, drag: boolean): void;
-  /** Lets him out as the menu does. */
+  /** Lets him out if he may go (awake, alive, not onboarding, not already out). */
   letOut(): void;
+  /** Lets him out as the menu does: by hand, waking him first. */
+  letOutFromMenu(): void;
+  /** Calls him home when out, else lets him out as the menu does. */
+  toggle(): void;
   callHome(): void;
+  /** Hands him a trick; lets him out for it when at home. */
+  perform(trick: string): void;
   /** A focus phase rang: a roaming cat comes out to ask for the break. */
   askForBreak(): void;
   /** The break is over: a cat who is out calls the user back to work. */

@@ -121,6 +121,8 @@ export function makeHostCommands(link: HostLink, open: Opener = defaultOpener) {
     setScreen: (name: string) => call("set_screen", { name }),
     setTrayState: (state: TrayState) => call("set_tray_state", { state }),
     keyboardNote: (name: string, text: string) => call("keyboard_note", { name, text }),
+    desktopInfo: () => call("desktop_info"),
+    desktopScan: () => call("desktop_scan"),
     islandCall: (method: string, args: unknown = null) => call("island_call", { method, args }),
   };
 }

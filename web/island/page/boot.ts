@@ -16,7 +16,7 @@ import { closet, reloadOnRemoteChange, shopItems, wallet } from "../../shared/wa
 import { AlbumWriter as DiaryWriter } from "../album/writer";
 import * as focusTimer from "../focus/timer";
 import type { AlbumWriter, AmbiencePlayer, FocusTimer, IslandLife, MusicPlayer, Outings } from "../seams";
-import { HomeOnlyOutings } from "../standins/outings";
+import { pageOutings } from "../outings/page";
 import { introStill } from "../intro/still";
 import { pageMusic } from "../music";
 import { readBootRecord, readCursor } from "./hostEvents";
@@ -108,7 +108,7 @@ export async function bootIsland(): Promise<void> {
 
   prefs.onChange(() => music.reevaluate());
 
-  const outings: Outings = new HomeOnlyOutings();
+  const outings: Outings = pageOutings({ root, island, life, focus, closet, sounds });
   island.isOut = () => outings.isOut;
   focus.roam = outings;
   outings.onPleaPetted = () => focusTimer.breakOnPlea(focus);

@@ -37,7 +37,7 @@ async function world(coins = 100, enabled = true, isDead = false, cat?: CallLife
       stop: () => done.push("stop"),
       acknowledge: () => done.push("acknowledge"),
     },
-    outings: { letOut: () => done.push("letOut"), callHome: () => done.push("callHome") },
+    outings: { letOutFromMenu: () => done.push("letOut"), callHome: () => done.push("callHome") },
     album: { openedAlbum: () => done.push("album seen") },
     sky: {
       setEnabled: (on) => void done.push(`weather ${on}`),

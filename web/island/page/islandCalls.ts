@@ -14,7 +14,7 @@ export interface IslandCallDeps {
   wallet: Pick<Wallet, "enabled" | "owns" | "canAfford" | "buy" | "togglePlaced">;
   closet: Pick<Closet, "isUnlocked" | "wear">;
   focus: Pick<FocusTimer, "beginIntro" | "stop" | "acknowledge">;
-  outings: Pick<Outings, "letOut" | "callHome">;
+  outings: Pick<Outings, "letOutFromMenu" | "callHome">;
   album: Pick<AlbumWriter, "openedAlbum">;
   sky: Pick<Sky, "setEnabled" | "setPlace">;
   store: Pick<StoreClient, "set">;
@@ -78,7 +78,7 @@ export function islandCalls(d: IslandCallDeps): Readonly<Record<string, IslandCa
       }
     },
     pomodoroAcknowledge: () => d.focus.acknowledge(),
-    letOut: () => d.outings.letOut(),
+    letOut: () => d.outings.letOutFromMenu(),
     callHome: () => d.outings.callHome(),
     replayOnboarding: () => d.emit("replayOnboarding"),
     pomodoro: (what) => {

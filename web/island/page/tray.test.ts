@@ -51,7 +51,7 @@ describe("tray items", () => {
         startBreak: () => done.push("startBreak"),
         stop: () => done.push("stop"),
       },
-      outings: { isOut, letOut: () => done.push("letOut"), callHome: () => done.push("callHome") },
+      outings: { isOut, letOutFromMenu: () => done.push("letOut"), callHome: () => done.push("callHome") },
       prefs,
       emit: (signal, payload) => done.push(`${signal} ${String(payload)}`),
     });

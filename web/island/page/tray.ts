@@ -34,7 +34,7 @@ export function trayState(s: TraySources): TrayState {
 export interface TrayDeps {
   open(): void;
   focus: Pick<FocusTimer, "phase" | "startFocus" | "acknowledge" | "startBreak" | "stop">;
-  outings: Pick<Outings, "isOut" | "letOut" | "callHome">;
+  outings: Pick<Outings, "isOut" | "letOutFromMenu" | "callHome">;
   prefs: Pick<Prefs, "musicOn">;
   emit(signal: "openAlbum" | "openSettings", payload?: unknown): void;
 }
@@ -42,7 +42,7 @@ export interface TrayDeps {
 export function trayItems(d: TrayDeps): Readonly<Record<string, () => void>> {
   return {
     open: () => d.open(),
-    roam: () => (d.outings.isOut ? d.outings.callHome() : d.outings.letOut()),
+    roam: () => (d.outings.isOut ? d.outings.callHome() : d.outings.letOutFromMenu()),
     album: () => d.emit("openAlbum"),
     music: () => (d.prefs.musicOn = !d.prefs.musicOn),
     settings: () => d.emit("openSettings", null),

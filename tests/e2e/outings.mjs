@@ -1,0 +1,152 @@
+// The cat's outing inside the real Host, over two real windows of another program (xmessage):
+// the island covers the screen, the cat stands on a window's top edge, clicks beside him reach
+// the window below, a moved window carries him, and calling him home gives the strip back.
+import { spawn } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { probe, root, sleep, waitFor } from "./desktop.mjs";
+import { expect, expectEqual, test } from "./harness.mjs";
+
+const shots = join(root, "test-results/e2e");
+
+/** The box of the painted pixels of the "desk" canvas, in page pixels, or null when it is empty. */
+const catBoxJs = `
+  const canvas = document.getElementById("desk");
+  const ctx = canvas?.getContext("2d");
+  if (!ctx) return null;
+  const ratio = canvas.width / window.innerWidth;
+  const { data, width, height } = ctx.getImageData(0, 0, canvas.width, canvas.height);
+  let box = null;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      if (data[4 * (y * width + x) + 3] < 200) continue;
+      if (!box) box = { x0: x, y0: y, x1: x, y1: y };
+      box.x0 = Math.min(box.x0, x); box.x1 = Math.max(box.x1, x);
+      box.y0 = Math.min(box.y0, y); box.y1 = Math.max(box.y1, y);
+    }
+  }
+  return box && { x0: box.x0 / ratio, y0: box.y0 / ratio, x1: box.x1 / ratio, y1: box.y1 / ratio };`;
+
+/** An xmessage window with its title, at a size and place; resolves once it is mapped. */
+async function xmessage(desk, title, geometry) {
+  const child = spawn(
+    "xmessage",
+    ["-title", title, "-geometry", geometry, `${title}: a window of another program`],
+    {
+      env: desk.env,
+      stdio: "ignore",
+    },
+  );
+  const id = await waitFor(`the window "${title}"`, () => desk.windowNamed(title), 30000);
+  return { child, id };
+}
+
+export async function outingTests(desk, start) {
+  const data = join(desk.home, "data-outings");
+  const folder = join(data, "Zibbo");
+  mkdirSync(folder, { recursive: true, mode: 0o700 });
+  writeFileSync(join(folder, "zibbo.json"), JSON.stringify({ onboardedV1: true, greetedOnce: true }));
+  const front = await xmessage(desk, "Outing Front", "1000x300+300+520");
+  const back = await xmessage(desk, "Outing Back", "420x300+1400+300");
+  desk.x("xdotool", "mousemove", "10", "700");
+  // Started at login, the island begins hidden in its strip.
+  const host = start(probe, ["--autostart"], { XDG_DATA_HOME: data });
+  try {
+    const island = await waitFor("the island window", () => desk.windowNamed("Purrloft", host.process.pid));
+    const placedAt = (x, y, w, h) => () => {
+      const g = desk.geometry(island);
+      return g.x === x && g.y === y && g.w === w && g.h === h;
+    };
+    const catBox = () => host.ask("island", catBoxJs);
+    let frame = desk.geometry(desk.frameOf(front.id));
+    let cat = null;
+
+    await test("let out from the tray, he stands on a real window's top edge over a full-window island", async () => {
+      await host.ready("island");
+      await waitFor("the strip", placedAt(868, 0, 184, 24), 20000);
+      const before = join(shots, "outing-desktop.png");
+      desk.screenshot(before);
+      // Coming out facing left and sitting wherever he lands: over the front window.
+      await host.ask("island", `Math.random = () => 0.9; return true;`);
+      await waitFor("the tray heard", () =>
+        host.ask("island", `__purrloftEmit("tray", "roam"); return true;`),
+      );
+      await waitFor("the full window", placedAt(0, 0, 1920, 1079));
+      cat = await waitFor(
+        "the cat on the front window's top edge",
+        async () => {
+          const box = await catBox();
+          return box && Math.abs(box.y1 - frame.y) <= 8 && box.x0 > frame.x && box.x1 < frame.x + frame.w
+            ? box
+            : null;
+        },
+        20000,
+      );
+      await sleep(500);
+      // Without a compositing manager the island's see-through parts show black: the picture lays
+      // the island's painted pixels over the desktop as it was before he came out.
+      const island = join(shots, "outing-island.png");
+      desk.screenshot(island);
+      desk.x(
+        "convert",
+        before,
+        "(",
+        island,
+        "-transparent",
+        "black",
+        ")",
+        "-composite",
+        join(shots, "outing.png"),
+      );
+    });
+
+    await test("clicks beside the cat reach the window below; on him the island takes them", async () => {
+      const frontFrame = desk.frameOf(front.id);
+      const islandFrame = desk.frameOf(island);
+      const beside = cat.x0 > frame.x + 300 ? cat.x0 - 200 : cat.x1 + 200;
+      await waitFor(
+        "the window under the pointer beside him",
+        () => desk.windowUnderPointer(beside, frame.y + 120) === frontFrame,
+      );
+      const cx = Math.round((cat.x0 + cat.x1) / 2);
+      const cy = Math.round((cat.y0 + cat.y1) / 2);
+      await waitFor(
+        "the island under the pointer on him",
+        () => desk.windowUnderPointer(cx, cy) === islandFrame,
+      );
+      desk.x("xdotool", "mousemove", "10", "700");
+    });
+
+    await test("moving the window carries him along", async () => {
+      const before = await catBox();
+      desk.x("xdotool", "windowmove", front.id, String(frame.x + 150), String(frame.y - 40));
+      const moved = await waitFor("the moved window", () => {
+        const g = desk.geometry(desk.frameOf(front.id));
+        return g.x !== frame.x ? g : null;
+      });
+      const dx = moved.x - frame.x;
+      let seen = null;
+      await waitFor("the cat on the moved edge", async () => {
+        seen = await catBox();
+        return seen && Math.abs(seen.y1 - moved.y) <= 8 && Math.abs(seen.x0 - (before.x0 + dx)) <= 6;
+      }).catch((error) => {
+        throw new Error(`${error.message}: ${JSON.stringify({ before, moved, seen })}`);
+      });
+      frame = moved;
+    });
+
+    await test("called home, he flies into the island and the window is the strip again", async () => {
+      await host.ask("island", `__purrloftEmit("tray", "roam"); return true;`);
+      await waitFor("the strip again", placedAt(868, 0, 184, 24), 30000);
+      expectEqual(await catBox(), null, "the desk canvas after he came home");
+      expect(
+        desk.windowUnderPointer(frame.x + 100, frame.y + 120) === desk.frameOf(front.id),
+        "clicks reach the window",
+      );
+    });
+  } finally {
+    host.kill();
+    front.child.kill();
+    back.child.kill();
+  }
+}
