@@ -391,10 +391,13 @@ export class OutingController implements Outings {
     if (this.isMoving(cat)) {
       this.requestFrame();
     } else {
-      this.frame = this.deps.timers.setTimeout(() => {
-        this.frame = null;
-        if (this.cat) this.requestFrame();
-      }, cat.pose === "sleep" || cat.pose === "lie" ? RESTING_FRAME_MS : STILL_FRAME_MS);
+      this.frame = this.deps.timers.setTimeout(
+        () => {
+          this.frame = null;
+          if (this.cat) this.requestFrame();
+        },
+        cat.pose === "sleep" || cat.pose === "lie" ? RESTING_FRAME_MS : STILL_FRAME_MS,
+      );
     }
   }
 
