@@ -236,9 +236,17 @@ try {
   desk.x("xdotool", "mousemove", "100", "700");
   await waitFor("the island in its strip", () => desk.geometry(island).h === 24, 30000);
   note(
+    "hidden, pointer still, just after start-up",
+    "Purrloft",
+    await cpu("island hidden in its strip, pointer still, from 3 s after start", () => sleep(seconds * 1000)),
+  );
+  // The cat's voices are made in idle slices after every start, and an audio context nobody
+  // hears rests: what a hidden island costs for the hours it stays hidden comes after.
+  await sleep(Math.max(0, 40 - seconds) * 1000);
+  note(
     "hidden, pointer still",
     "Purrloft",
-    await cpu("island hidden in its strip, pointer still", () => sleep(seconds * 1000)),
+    await cpu("island hidden in its strip, pointer still, 40 s after start", () => sleep(seconds * 1000)),
   );
   await countCursors();
   note(
