@@ -97,7 +97,7 @@ describe("the audio context's rest", () => {
 });
 
 describe("the audio context's rest", () => {
-  it("rests at once while nothing has been heard since the start, later only after 30 s of quiet", () => {
+  it("rests at once while nothing has been heard since the start, later only after a quiet spell", () => {
     const { time, ctx, ambience } = setup();
     const rest = new AudioRest({
       context: () => ctx.real,

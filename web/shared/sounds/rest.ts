@@ -5,7 +5,7 @@
 // costs its audio thread for as long as the program runs, hidden windows too.
 
 /** Seconds of silence before the context is suspended. */
-export const QUIET_SECONDS = 30;
+export const QUIET_SECONDS = 10;
 export const CHECK_MS = 5000;
 
 export interface RestDeps {
@@ -36,7 +36,7 @@ export class AudioRest {
       this.quietSince = null;
       return;
     }
-    // A page started hidden has heard nothing yet: the context rests at once, not 30 s later.
+    // A page started hidden has heard nothing yet: the context rests at once.
     if (this.heard) {
       const now = this.deps.now();
       this.quietSince ??= now;
