@@ -168,7 +168,8 @@ test("opening and closing a room dressed for Christmas again and again makes no 
     await page.clock.runFor(2500);
   };
   await openAndClose();
-  const made = () => page.evaluate(() => (window as unknown as { frameCounts: Counts }).frameCounts.canvases);
+  const made = () =>
+    page.evaluate(() => (window as unknown as { frameCounts: { canvases: number } }).frameCounts.canvases);
   const before = await made();
   for (let round = 0; round < 2; round++) await openAndClose();
   // The room's decorations keep one picture each, drawn again at every size of an opening (before,
