@@ -10,7 +10,7 @@ import { stagePitch } from "../page/lifeSounds";
 import type { Closet, FocusTimer, IslandLife } from "../seams";
 import { OutingController } from "./controller";
 import { DeskCanvas } from "./deskCanvas";
-import { StandInPlans } from "./standinPlans";
+import { DeskPlans } from "./plans";
 
 export interface PageOutingDeps {
   root: HTMLElement;
@@ -69,7 +69,7 @@ export function pageOutings(d: PageOutingDeps): OutingController {
       sounds.play(id);
     },
     painter: desk,
-    mind: (cat) => new StandInPlans(cat, life),
+    mind: (cat) => new DeskPlans(cat, { life, wallNow: wallClock }),
   });
 
   // Page-level pointer events: a press on the cat is his, not the island's or the desktop's.
