@@ -1,11 +1,10 @@
 import { describe, expect, it } from "vitest";
-import type { PetResult } from "../../shared/life/behaviours/petting";
-import type { Mood, Need, Stage, Waking } from "../../shared/life/state";
+import type { Need } from "../../shared/life/state";
 import { livingCat, seeded } from "../../shared/life/testing";
-import type { MediaKind } from "../../shared/media";
 import { DeskCat } from "./body";
 import { pickOption, planOptions } from "./choice";
 import { DeskPlans, type MindLife } from "./plans";
+import { FakeMindLife } from "./testing";
 import { BREAK_SPOT, Terrain, type Geometry, type ScannedWindow } from "./terrain";
 
 const W = 1920;
@@ -14,30 +13,7 @@ const FLOOR = H - 48;
 const withDock: Geometry = { width: W, height: H, scale: 1, work: { x: 0, y: 0, w: W, h: H - 48 } };
 const noDock: Geometry = { width: W, height: H, scale: 1, work: { x: 0, y: 0, w: W, h: H } };
 
-class FakeLife implements MindLife {
-  isDead = false;
-  isSleeping = false;
-  energy = 100;
-  happiness = 80;
-  mood: Mood = "idle";
-  need: Need | null = null;
-  stage: Stage = "adult";
-  lastWake: Waking | null = null;
-  world: { media: MediaKind } = { media: "nothing" };
-  build = { body: 1, head: 1 };
-  pets: PetResult[] = [];
-  naps = 0;
-  petClicked(): PetResult {
-    return this.pets.shift() ?? "love";
-  }
-  napOutside(): void {
-    this.naps++;
-    this.isSleeping = true;
-  }
-  wakeOutside(): void {
-    this.isSleeping = false;
-  }
-}
+class FakeLife extends FakeMindLife {}
 
 const win = (id: number, x: number, y: number, w: number, h: number): ScannedWindow => ({
   id,
