@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { IslandRect } from "../../shared/bridge";
-import type { Need, Room } from "../../shared/life/state";
+import type { Room } from "../../shared/life/state";
 import { FakeTime, ScriptedRandom } from "../../shared/life/testing";
 import type { FocusPhase } from "../seams";
 import { FakeFrames } from "../testing";
