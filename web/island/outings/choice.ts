@@ -3,6 +3,7 @@
 import type { Step } from "./body";
 import type { DeskPlans } from "./plans";
 import { isFloor, isOnLedge, ledgeWidth, type Ledge } from "./terrain";
+import { frontWindow, vibePlan, watchPlan } from "./watching";
 
 /** Something the cat could do next, how likely, and the plan it makes when drawn. */
 export interface PlanOption {
@@ -69,6 +70,42 @@ export function planOptions(m: DeskPlans, now: number): PlanOption[] {
     if (when) options.push({ name, weight, build });
   };
 
+  const mouse = cat.mouse;
+  const pointerNear = Math.hypot(mouse.x - cat.feet.x, mouse.y - cat.feet.y) <= 650;
+  add("follow", 4, pointerNear && now - cat.mouseMovedAt <= 1.5 && now - m.lastFollow > 5, () => [
+    { k: "follow", d: m.uniform(6, 11) },
+  ]);
+  const media = m.life.world.media;
+  const front = frontWindow(cat.terrain) !== null;
+  const video = media === "video" && now - m.lastWatchVideo > 45 && front;
+  add("watchVideo", 9, video, () => {
+    m.lastWatchVideo = now;
+    return watchPlan(m, m.uniform(60, 120));
+  });
+  add("vibe", 5, !video && media === "music" && now - m.lastVibe > 40, () => vibePlan(m, now));
+  add("watchWork", 1.4, cat.idleSeconds < 20 && now - m.lastWatchWork > 240 && front, () => {
+    m.lastWatchWork = now;
+    return watchPlan(m, m.uniform(20, 40));
+  });
+  const width = here ? ledgeWidth(here) : 0;
+  add("playAlone", 1.8, width >= 160 && now - m.lastPlay > 90, () => {
+    m.lastPlay = now;
+    return [
+      { k: "playAlone", d: m.uniform(8, 14) },
+      { k: "sit", d: 2 },
+      { k: "groom", d: 2 },
+    ];
+  });
+  if (here && !onFloor) {
+    add("peek", 0.7, width >= 120 && now - m.lastPeek > 300, () => {
+      m.lastPeek = now;
+      return [
+        { k: "walk", x: m.uniform(here.x0, here.x1) },
+        { k: "peek", d: m.uniform(4, 6) },
+        { k: "sit", d: 2 },
+      ];
+    });
+  }
   if (here) {
     add("stroll", 3, true, () => [
       { k: "walk", x: m.uniform(here.x0, here.x1) },

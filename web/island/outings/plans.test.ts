@@ -5,7 +5,8 @@ import { DeskCat } from "./body";
 import { pickOption, planOptions } from "./choice";
 import { DeskPlans, type MindLife } from "./plans";
 import { FakeMindLife } from "./testing";
-import { BREAK_SPOT, Terrain, type Geometry, type ScannedWindow } from "./terrain";
+import { watchPlan } from "./watching";
+import { BREAK_SPOT, Terrain, WATCHED, type Geometry, type ScannedWindow } from "./terrain";
 
 const W = 1920;
 const H = 1080;
@@ -327,5 +328,183 @@ describe("sleeping outside", () => {
     w.run(1 / 60);
     expect(w.hearts()).toBe(1);
     expect(w.cat.plan[0]).toEqual({ k: "sit", d: 2 });
+  });
+});
+
+describe("more choices", () => {
+  it.each([
+    {
+      name: "pointer moving nearby, music on, a wide window ledge, play and peek due",
+      media: "music" as const,
+      shares: {
+        follow: 4,
+        vibe: 5,
+        playAlone: 1.8,
+        peek: 0.7,
+        stroll: 3,
+        hop: 2.5,
+        groom: 3,
+        loaf: 1.5,
+        sit: 1.5,
+      },
+    },
+    {
+      name: "a video on with a window to watch: no vibe even with music's cool-down over",
+      media: "video" as const,
+      shares: {
+        follow: 4,
+        watchVideo: 9,
+        playAlone: 1.8,
+        peek: 0.7,
+        stroll: 3,
+        hop: 2.5,
+        groom: 3,
+        loaf: 1.5,
+        sit: 1.5,
+      },
+    },
+  ])("$name", ({ media, shares }) => {
+    const w = world({ windows: [win(1, 700, 300, 600, 300)], random: seeded(5) });
+    w.stand(1, 1000, 300);
+    (w.life as FakeLife).world.media = media;
+    w.mind.lastPlay = -Infinity;
+    w.mind.lastPeek = -Infinity;
+    w.cat.mouse = { x: 1100, y: 250 };
+    w.cat.mouseMovedAt = w.now();
+    const counts: Record<string, number> = {};
+    const draws = 20000;
+    for (let i = 0; i < draws; i++) {
+      const name = pickOption(planOptions(w.mind, w.now()), w.cat.random)?.name ?? "none";
+      counts[name] = (counts[name] ?? 0) + 1;
+    }
+    const total = Object.values(shares).reduce((a, b) => a + b, 0);
+    expect(Object.keys(counts).sort()).toEqual(Object.keys(shares).sort());
+    for (const [name, weight] of Object.entries(shares)) {
+      expect((counts[name] ?? 0) / draws).toBeCloseTo(weight / total, 1.6);
+    }
+  });
+
+  it("never peeks on a floor, even with the peek due", () => {
+    const w = world({ windows: [win(1, 700, 800, 600, 200)] });
+    w.stand(-2, 300, FLOOR);
+    w.mind.lastPeek = -Infinity;
+    expect(planOptions(w.mind, w.now()).map((o) => o.name)).not.toContain("peek");
+    w.cat.plan = [{ k: "peek", d: 5 }];
+    w.run(1 / 60);
+    expect(w.cat.step).toBeNull();
+    expect(w.cat.peekOffset).toBe(0);
+  });
+});
+
+describe("reacting to the user", () => {
+  it("chases the pointer while the user drags and pounces when the drag ends", () => {
+    const w = world({ windows: [win(1, 200, 600, 1400, 300)] });
+    w.stand(1, 400, 600);
+    w.cat.plan = [{ k: "sit", d: 100 }];
+    w.cat.mouse = { x: 1200, y: 560 };
+    w.cat.userDragging = true;
+    w.run(1 / 60);
+    expect(w.cat.step?.k).toBe("chase");
+    w.run(4);
+    expect(w.cat.expression(w.now())).toBe("happy");
+    expect(Math.abs(w.cat.feet.x - 1200)).toBeLessThan(2);
+    w.cat.userDragging = false;
+    w.run(1 / 60);
+    expect(w.cat.plan.map((s) => s.k)).toEqual(["pounce", "sit"]);
+    w.run(0.5);
+    expect(w.cat.flight).not.toBeNull();
+    expect(w.sounds.at(-1)).toBe("mew");
+  });
+
+  it("a drag that starts while the cat asks for food is not chased", () => {
+    const w = world();
+    (w.life as FakeLife).need = "hungry";
+    w.cat.ask("hungry");
+    w.run(10, () => w.cat.step?.k === "ask" && !w.cat.flight);
+    w.cat.userDragging = true;
+    w.run(1);
+    expect(w.cat.step?.k).toBe("ask");
+  });
+});
+
+describe("watching a window", () => {
+  const big = win(1, 300, 200, 1000, 600);
+  const watching = (media: "video" | "nothing", d: number) => {
+    const w = world({ windows: [big] });
+    (w.life as FakeLife).world.media = media;
+    w.mind.lastMedia = media;
+    w.stand(-2, 800, FLOOR);
+    w.cat.plan = watchPlan(w.mind, d);
+    w.run(5, () => w.cat.step?.k === "watch" && !w.cat.flight);
+    return w;
+  };
+
+  it("sits inside the window with its back turned, on a ledge 6 px over the window's bottom", () => {
+    const w = watching("nothing", 30);
+    w.run(1);
+    expect(w.cat.pose).toBe("back");
+    expect(w.cat.window).toBe(WATCHED);
+    expect(w.cat.feet.y).toBe(794);
+  });
+
+  it.each([
+    ["a video playing holds it to 240 s", "video", 60, 239, 241],
+    ["without a video it ends at its planned length", "nothing", 60, 59, 61],
+  ] as const)("%s", (_name, media, d, before, after) => {
+    const w = watching(media, d);
+    w.run(before - 0.5);
+    expect(w.cat.step?.k).toBe("watch");
+    w.run(after - before);
+    expect(w.cat.step?.k).not.toBe("watch");
+    expect(w.cat.backTilt).toBe(0);
+  });
+
+  it("a video that stops before the planned length ends the watch at that length", () => {
+    const w = watching("video", 90);
+    w.run(50);
+    (w.life as FakeLife).world.media = "nothing";
+    w.run(39);
+    expect(w.cat.step?.k).toBe("watch");
+    w.run(2);
+    expect(w.cat.step?.k).not.toBe("watch");
+  });
+
+  it("ends at once when the watched window closes", () => {
+    const w = watching("video", 90);
+    w.cat.rescan(new Terrain(withDock, { windows: [], foreground: 0 }));
+    w.run(3, () => w.cat.step?.k !== "watch");
+    expect(w.cat.step?.k).not.toBe("watch");
+    expect(w.cat.window).toBe(-2);
+  });
+});
+
+describe("noticing media and a darting pointer", () => {
+  it.each([
+    ["a video starting sends it to watch the front window", "video", "hop", "watch"],
+    ["music starting makes it vibe", "music", "vibe", "sit"],
+  ] as const)("%s", (_name, media, first, second) => {
+    const w = world({ windows: [win(1, 300, 200, 1000, 600)] });
+    w.stand(-2, 800, FLOOR);
+    w.cat.plan = [{ k: "sit", d: 100 }];
+    (w.life as FakeLife).world.media = media;
+    w.run(1 / 60);
+    expect(w.cat.plan.slice(0, 2).map((s) => s.k)).toEqual([first, second]);
+  });
+
+  it("a pointer darting past the head makes it pounce, then not again for 6 s", () => {
+    const w = world();
+    w.cat.plan = [{ k: "sit", d: 100 }];
+    const dart = () => {
+      for (let i = 0; i < 10; i++) {
+        w.cat.mouse = { x: 800 + (i % 2) * 40, y: FLOOR - 80 };
+        w.run(1 / 60);
+      }
+    };
+    dart();
+    expect(w.cat.plan.map((s) => s.k)).toEqual(["pounce", "sit"]);
+    w.run(3, () => w.cat.step?.k === "sit" && !w.cat.flight && !w.cat.falling);
+    w.cat.plan = [{ k: "sit", d: 100 }];
+    dart();
+    expect(w.cat.step?.k).toBe("sit");
   });
 });

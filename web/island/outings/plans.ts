@@ -8,7 +8,9 @@ import type { Expression, Look } from "../../shared/painter";
 import type { Point } from "../seams";
 import type { DeskCat, DeskMind, Step } from "./body";
 import { choosePlan } from "./choice";
+import { reactToUser } from "./reactions";
 import { runStep } from "./steps";
+import { placeInside } from "./watching";
 import { BREAK_SPOT, type Ledge, type Rect, type Terrain } from "./terrain";
 
 /** What the mind reads of and asks from Life. */
@@ -29,6 +31,8 @@ export interface MindLife {
 
 export interface MindDeps {
   life: MindLife;
+  /** The playing track's title, when known. */
+  trackTitle?: () => string | null;
   /** Wall-clock seconds, as Life keeps its wake records. */
   wallNow: () => number;
 }
@@ -55,6 +59,7 @@ const BREAK_SPOT_WIDTH = 140;
 export class DeskPlans implements DeskMind {
   readonly life: MindLife;
   readonly wallNow: () => number;
+  readonly trackTitle: () => string | null;
 
   queuedTrick: string | null = null;
   pendingBreak = false;
@@ -62,6 +67,8 @@ export class DeskPlans implements DeskMind {
   asking: Need | null = null;
   breakSpot: Ledge | null = null;
   breakOver = false;
+  watchWindow: number | null = null;
+  watchOver = false;
   forceBelly = false;
 
   lovedUntil = NEVER;
@@ -69,6 +76,11 @@ export class DeskPlans implements DeskMind {
   smugUntil = NEVER;
   meowUntil = NEVER;
 
+  lastPounce = NEVER;
+  lastFollow = NEVER;
+  lastWatchVideo = NEVER;
+  lastVibe = NEVER;
+  lastAppHop = NEVER;
   lastPlea = NEVER;
   lastAskSay = NEVER;
   lastMeow: number;
@@ -77,6 +89,18 @@ export class DeskPlans implements DeskMind {
   lastGift: number;
   lastKnock: number;
   lastWatchWork: number;
+
+  nextTilt = NEVER;
+  nextWonder = NEVER;
+  nextNote = NEVER;
+  nextSwat = NEVER;
+  toyVX = 0;
+  peekDepth = 0;
+  vibeAnyway = false;
+  tiltTarget = 0;
+  lastMedia: MediaKind;
+  /** The drag flag as last seen, to notice a drag start and end. */
+  wasDragging = false;
 
   lastTick: number | null = null;
   /** The step whose start has been seen, to act once on entering a step. */
@@ -89,6 +113,7 @@ export class DeskPlans implements DeskMind {
   ) {
     this.life = deps.life;
     this.wallNow = deps.wallNow;
+    this.trackTitle = deps.trackTitle ?? (() => null);
     const out = cat.stepStarted;
     this.lastMeow = out;
     this.lastPlay = out;
@@ -96,6 +121,7 @@ export class DeskPlans implements DeskMind {
     this.lastGift = out;
     this.lastKnock = out;
     this.lastWatchWork = out;
+    this.lastMedia = deps.life.world.media;
   }
 
   get isAsking(): boolean {
@@ -121,7 +147,13 @@ export class DeskPlans implements DeskMind {
 
   react(now: number): boolean {
     this.flushHearts(now);
-    return false;
+    return reactToUser(this, now);
+  }
+
+  /** A new plan from now. */
+  replan(now: number, steps: Step[]): void {
+    this.cat.plan = steps;
+    this.cat.stepStarted = now;
   }
 
   run(now: number): void {
@@ -154,6 +186,10 @@ export class DeskPlans implements DeskMind {
     if (k !== "playAlone") cat.toy = null;
     if (k !== "vibe") cat.vibing = false;
     if (k !== "sleep") cat.bellyUp = false;
+    if (k !== "watch") {
+      cat.backTilt = 0;
+      cat.backTurn = 0;
+    }
   }
 
   heart(now: number, drift = 0): void {
@@ -289,6 +325,7 @@ export class DeskPlans implements DeskMind {
 
   rescanned(terrain: Terrain, _oldFrames: ReadonlyMap<number, Rect>): void {
     if (this.breakSpot) terrain.ledges.push(this.breakSpot);
+    if (this.watchWindow !== null && !placeInside(this, terrain)) this.watchWindow = null;
   }
 
   expression(t: number): Expression {

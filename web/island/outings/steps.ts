@@ -2,6 +2,8 @@
 import type { WakeMood } from "../../shared/life/state";
 import type { Step } from "./body";
 import type { DeskPlans } from "./plans";
+import { chase, follow, playAlone, pounce } from "./pointerPlay";
+import { peek, vibe, watch } from "./watching";
 import { clampOnto, ledgeWidth, type Ledge } from "./terrain";
 
 const WALK_SPEED = 78;
@@ -64,6 +66,20 @@ export function runStep(m: DeskPlans, step: Step, now: number, dt: number, enter
       return;
     case "plea":
       return plea(m, step, now, elapsed);
+    case "follow":
+      return follow(m, step, now, dt);
+    case "chase":
+      return chase(m, now, dt);
+    case "pounce":
+      return pounce(m, now, elapsed);
+    case "playAlone":
+      return playAlone(m, step, now, dt);
+    case "watch":
+      return watch(m, step, now, dt, entering);
+    case "vibe":
+      return vibe(m, step, now, entering);
+    case "peek":
+      return peek(m, step, now);
     case "ask":
       return ask(m, step, now, elapsed);
     default:
