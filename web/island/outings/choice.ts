@@ -3,6 +3,7 @@
 import type { Step } from "./body";
 import type { DeskPlans } from "./plans";
 import { isFloor, isOnLedge, ledgeWidth, type Ledge } from "./terrain";
+import { giftPlan, lastKeyboard, mugPlan } from "./mischief";
 import { frontWindow, vibePlan, watchPlan } from "./watching";
 
 /** Something the cat could do next, how likely, and the plan it makes when drawn. */
@@ -106,6 +107,19 @@ export function planOptions(m: DeskPlans, now: number): PlanOption[] {
       ];
     });
   }
+  add("gift", 0.5, m.gift === null && now - m.lastGift > 900 && now - cat.mouseMovedAt <= 20, () =>
+    giftPlan(m, now),
+  );
+  const dock = cat.terrain.dock !== null;
+  add("mug", 0.6, cat.mischief && !onFloor && m.cup === null && width > 150 && now - m.lastKnock > 900, () =>
+    mugPlan(m, now),
+  );
+  add("keyboard", 0.35, cat.mischief && dock && m.wallNow() - lastKeyboard(m) > 2700, () => [
+    ...toDock(m),
+    { k: "stomp" },
+    { k: "stare", d: 1.6 },
+    { k: "sit", d: 2 },
+  ]);
   if (here) {
     add("stroll", 3, true, () => [
       { k: "walk", x: m.uniform(here.x0, here.x1) },

@@ -4,6 +4,7 @@ import { hostCommands, insideHost } from "../../shared/bridge";
 import { coatOf } from "../../shared/breeds";
 import { wallClock } from "../../shared/life/deps";
 import { prefs } from "../../shared/prefs";
+import { store } from "../../shared/store";
 import type { SoundPlayer } from "../../shared/sounds";
 import type { IslandController } from "../controller";
 import { stagePitch } from "../page/lifeSounds";
@@ -69,7 +70,7 @@ export function pageOutings(d: PageOutingDeps): OutingController {
       sounds.play(id);
     },
     painter: desk,
-    mind: (cat) => new DeskPlans(cat, { life, wallNow: wallClock }),
+    mind: (cat) => new DeskPlans(cat, { life, wallNow: wallClock, store, petName: () => prefs.petName }),
   });
 
   // Page-level pointer events: a press on the cat is his, not the island's or the desktop's.

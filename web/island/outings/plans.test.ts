@@ -4,6 +4,7 @@ import { livingCat, seeded } from "../../shared/life/testing";
 import { DeskCat } from "./body";
 import { pickOption, planOptions } from "./choice";
 import { DeskPlans, type MindLife } from "./plans";
+import { giftPlan, mugPlan, type Cup, type Gift } from "./mischief";
 import { FakeMindLife } from "./testing";
 import { watchPlan } from "./watching";
 import { BREAK_SPOT, Terrain, WATCHED, type Geometry, type ScannedWindow } from "./terrain";
@@ -43,14 +44,21 @@ function world(options: WorldOptions = {}) {
   let wall = 1_700_000_000;
   const sounds: string[] = [];
   let mind: DeskPlans | null = null;
+  const stored = new Map<string, unknown>();
+  const store = {
+    get: <T>(key: string, fallback: T) => (stored.has(key) ? stored.get(key) : fallback) as T,
+    set: (key: string, value: unknown) => void stored.set(key, value),
+  };
+  const notes: string[] = [];
   const cat = new DeskCat({
     life,
     terrain,
     random: options.random ?? seeded(7),
     play: (s) => sounds.push(s),
     now: t,
-    mind: (c) => (mind = new DeskPlans(c, { life, wallNow: () => wall })),
+    mind: (c) => (mind = new DeskPlans(c, { life, wallNow: () => wall, store, petName: () => "Mochi" })),
   });
+  cat.onKeyboard = (name, text) => notes.push(`${name}:${text}`);
   let home = 0;
   cat.onHome = () => home++;
   const rooms: Need[] = [];
@@ -84,6 +92,9 @@ function world(options: WorldOptions = {}) {
     cat,
     life,
     mind: mind as unknown as DeskPlans,
+    stored,
+    notes,
+    wall: () => wall,
     run,
     sounds,
     rooms,
@@ -129,6 +140,7 @@ describe("choosing what to do", () => {
     const w = world({ windows, geometry, random: seeded(11) });
     w.stand(on[0], on[1], on[2]);
     (w.life as FakeLife).energy = energy;
+    w.cat.mischief = false;
     if (!meowed) w.mind.lastMeow = -Infinity;
     const counts: Record<string, number> = {};
     const draws = 20000;
@@ -333,6 +345,34 @@ describe("sleeping outside", () => {
 
 describe("more choices", () => {
   it.each([
+    [
+      "on a window: the mug, the gift and the keyboard",
+      [1, 1000, 300],
+      withDock,
+      3000,
+      { mug: 0.6, gift: 0.5, keyboard: 0.35 },
+    ],
+    ["on the dock: no mug", [-2, 1000, FLOOR], withDock, 3000, { gift: 0.5, keyboard: 0.35 }],
+    ["no dock: no keyboard", [1, 1000, 300], noDock, 3000, { mug: 0.6, gift: 0.5 }],
+    ["the keyboard walked 2000 s ago", [1, 1000, 300], withDock, 2000, { mug: 0.6, gift: 0.5 }],
+  ] as const)("mischief %s", (_name, on, geometry, keyboardAgo, mischief) => {
+    const w = world({ windows: [win(1, 700, 300, 600, 300)], geometry });
+    w.stand(on[0], on[1], on[2]);
+    w.mind.lastKnock = -Infinity;
+    w.mind.lastGift = -Infinity;
+    w.cat.mouseMovedAt = w.now() - 10;
+    w.stored.set("desktopLastKeyboard", w.wall() - keyboardAgo);
+    const weights = Object.fromEntries(planOptions(w.mind, w.now()).map((o) => [o.name, o.weight]));
+    for (const name of ["mug", "gift", "keyboard"]) {
+      expect(weights[name]).toBe((mischief as Record<string, number>)[name]);
+    }
+    w.cat.mischief = false;
+    const tame = planOptions(w.mind, w.now()).map((o) => o.name);
+    expect(tame).not.toContain("mug");
+    expect(tame).not.toContain("keyboard");
+  });
+
+  it.each([
     {
       name: "pointer moving nearby, music on, a wide window ledge, play and peek due",
       media: "music" as const,
@@ -369,6 +409,8 @@ describe("more choices", () => {
     (w.life as FakeLife).world.media = media;
     w.mind.lastPlay = -Infinity;
     w.mind.lastPeek = -Infinity;
+    // Mischief on, but the mug's cool-down runs and the keyboard was walked on a minute ago.
+    w.stored.set("desktopLastKeyboard", w.wall() - 60);
     w.cat.mouse = { x: 1100, y: 250 };
     w.cat.mouseMovedAt = w.now();
     const counts: Record<string, number> = {};
@@ -506,5 +548,73 @@ describe("noticing media and a darting pointer", () => {
     w.cat.plan = [{ k: "sit", d: 100 }];
     dart();
     expect(w.cat.step?.k).toBe("sit");
+  });
+});
+
+describe("mischief", () => {
+  it("knocks the mug off the window's end in three nudges; it bounces once at most and rests on its side", () => {
+    // A high window over the dock: the mug falls far and hits hard.
+    const w = world({ windows: [win(1, 700, 200, 600, 300)] });
+    w.stand(1, 900, 200);
+    w.cat.plan = mugPlan(w.mind, w.now());
+    expect(w.mind.cup?.p.x).toBe(1286);
+    const cup = w.mind.cup as Cup;
+    let ups = 0;
+    let lastVy = 0;
+    w.run(30, () => {
+      if (lastVy > 0 && cup.vy < 0) ups++;
+      lastVy = cup.vy;
+      return cup.landedAt !== null;
+    });
+    expect(w.sounds.filter((s) => s === "pop").length).toBe(2 + 2);
+    expect(ups).toBe(1);
+    expect(cup.p.y).toBe(FLOOR);
+    expect(Math.abs(cup.angle)).toBeCloseTo(Math.PI / 2);
+    expect(w.cat.cupOpacity(w.now())).toBe(1);
+    w.run(6.5);
+    expect(w.cat.cupOpacity(w.now())).toBeLessThan(1);
+    w.run(1);
+    expect(w.mind.cup).toBeNull();
+  });
+
+  it("walks on the keyboard: a note through the Host with the pet's name, then not again for 2700 s", () => {
+    const w = world({ random: seeded(9) });
+    w.cat.plan = [{ k: "stomp" }];
+    w.run(2);
+    expect(w.notes).toHaveLength(1);
+    expect(w.notes[0]).toMatch(/^Mochi:[a-z;\s]+$/);
+    expect(w.texts()).toContain("!?");
+    expect(w.cat.expression(w.now())).toBe("surprised");
+    expect(w.stored.get("desktopLastKeyboard")).toBeCloseTo(w.wall(), 0);
+    const keyboard = () => planOptions(w.mind, w.now()).some((o) => o.name === "keyboard");
+    expect(keyboard()).toBe(false);
+    w.stored.set("desktopLastKeyboard", w.wall() - 2699);
+    expect(keyboard()).toBe(false);
+    w.stored.set("desktopLastKeyboard", w.wall() - 2701);
+    expect(keyboard()).toBe(true);
+  });
+
+  it("a bad stored keyboard time counts as never", () => {
+    const w = world();
+    w.stored.set("desktopLastKeyboard", "soon");
+    expect(planOptions(w.mind, w.now()).some((o) => o.name === "keyboard")).toBe(true);
+  });
+
+  it("brings a gift to the pointer, puts it down with 'for you!' and lets it fade after 25 s", () => {
+    const w = world({ windows: [win(1, 200, 500, 1400, 300)] });
+    w.stand(1, 800, 500);
+    w.cat.mouse = { x: 1300, y: 450 };
+    w.cat.mouseMovedAt = w.now();
+    w.cat.plan = giftPlan(w.mind, w.now());
+    w.run(20, () => w.mind.gift?.placedAt != null);
+    const gift = w.mind.gift as Gift;
+    expect(gift.carried).toBe(false);
+    expect(w.texts()).toContain("for you!");
+    expect(Math.abs(gift.p.x - 1300)).toBeLessThan(40);
+    expect(gift.p.y).toBe(500);
+    w.run(24.5);
+    expect(w.cat.giftOpacity(w.now())).toBeCloseTo(0.5, 1);
+    w.run(1);
+    expect(w.mind.gift).toBeNull();
   });
 });

@@ -2,6 +2,7 @@
 // to petting, and the face and gaze it shows.
 import type { PetResult } from "../../shared/life/behaviours/petting";
 import type { MediaKind } from "../../shared/media";
+import type { StoreClient } from "../../shared/store";
 import { between, pick } from "../../shared/life/random";
 import type { Mood, Need, Stage, Waking } from "../../shared/life/state";
 import type { Expression, Look } from "../../shared/painter";
@@ -9,6 +10,7 @@ import type { Point } from "../seams";
 import type { DeskCat, DeskMind, Step } from "./body";
 import { choosePlan } from "./choice";
 import { reactToUser } from "./reactions";
+import { cupOpacity, giftOpacity, keepProps, type Cup, type Gift } from "./mischief";
 import { runStep } from "./steps";
 import { placeInside } from "./watching";
 import { BREAK_SPOT, type Ledge, type Rect, type Terrain } from "./terrain";
@@ -31,6 +33,9 @@ export interface MindLife {
 
 export interface MindDeps {
   life: MindLife;
+  /** Where the last walk on the keyboard is kept. */
+  store?: Pick<StoreClient, "get" | "set">;
+  petName?: () => string;
   /** The playing track's title, when known. */
   trackTitle?: () => string | null;
   /** Wall-clock seconds, as Life keeps its wake records. */
@@ -60,6 +65,8 @@ export class DeskPlans implements DeskMind {
   readonly life: MindLife;
   readonly wallNow: () => number;
   readonly trackTitle: () => string | null;
+  readonly store: Pick<StoreClient, "get" | "set"> | null;
+  readonly petName: () => string;
 
   queuedTrick: string | null = null;
   pendingBreak = false;
@@ -67,6 +74,9 @@ export class DeskPlans implements DeskMind {
   asking: Need | null = null;
   breakSpot: Ledge | null = null;
   breakOver = false;
+  gift: Gift | null = null;
+  cup: Cup | null = null;
+  nudges = 0;
   watchWindow: number | null = null;
   watchOver = false;
   forceBelly = false;
@@ -114,6 +124,8 @@ export class DeskPlans implements DeskMind {
     this.life = deps.life;
     this.wallNow = deps.wallNow;
     this.trackTitle = deps.trackTitle ?? (() => null);
+    this.store = deps.store ?? null;
+    this.petName = deps.petName ?? (() => "Zibbo");
     const out = cat.stepStarted;
     this.lastMeow = out;
     this.lastPlay = out;
@@ -143,6 +155,23 @@ export class DeskPlans implements DeskMind {
     if (cat.flight || cat.falling || cat.isDragged) return false;
     const step = cat.step;
     return !step || !UNINTERRUPTIBLE.has(step.k);
+  }
+
+  frame(now: number, dt: number): void {
+    keepProps(this, now, dt);
+    const cat = this.cat;
+    // Picked up, the cat drops what it carries.
+    if (cat.isDragged && this.gift?.carried) this.gift = null;
+    cat.gift = this.gift;
+    cat.cup = this.cup;
+  }
+
+  cupOpacity(t: number): number {
+    return cupOpacity(this.cup, t);
+  }
+
+  giftOpacity(t: number): number {
+    return giftOpacity(this.gift, t);
   }
 
   react(now: number): boolean {
@@ -323,9 +352,19 @@ export class DeskPlans implements DeskMind {
     this.breakOver = true;
   }
 
-  rescanned(terrain: Terrain, _oldFrames: ReadonlyMap<number, Rect>): void {
+  rescanned(terrain: Terrain, oldFrames: ReadonlyMap<number, Rect>): void {
     if (this.breakSpot) terrain.ledges.push(this.breakSpot);
     if (this.watchWindow !== null && !placeInside(this, terrain)) this.watchWindow = null;
+    // Placed props ride their window.
+    for (const prop of [this.gift, this.cup]) {
+      if (!prop || prop.window <= 0 || ("carried" in prop && prop.carried)) continue;
+      const before = oldFrames.get(prop.window);
+      const after = terrain.frames.get(prop.window);
+      if (before && after) {
+        prop.p.x += after.x - before.x;
+        prop.p.y += after.y - before.y;
+      }
+    }
   }
 
   expression(t: number): Expression {

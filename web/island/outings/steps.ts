@@ -1,6 +1,7 @@
 // What each kind of step does on every tick while it is the plan's first.
 import type { WakeMood } from "../../shared/life/state";
 import type { Step } from "./body";
+import { bringGift, dropGift, nudgeCup, rummage, stomp } from "./mischief";
 import type { DeskPlans } from "./plans";
 import { chase, follow, playAlone, pounce } from "./pointerPlay";
 import { peek, vibe, watch } from "./watching";
@@ -80,6 +81,16 @@ export function runStep(m: DeskPlans, step: Step, now: number, dt: number, enter
       return vibe(m, step, now, entering);
     case "peek":
       return peek(m, step, now);
+    case "rummage":
+      return rummage(m, step, now, elapsed);
+    case "bringGift":
+      return bringGift(m, now);
+    case "dropGift":
+      return dropGift(m, now);
+    case "nudgeCup":
+      return nudgeCup(m, now, elapsed);
+    case "stomp":
+      return stomp(m, now, dt, elapsed);
     case "ask":
       return ask(m, step, now, elapsed);
     default:
