@@ -387,7 +387,7 @@ export class DeskPlans implements DeskMind {
   look(t: number): Look {
     const cat = this.cat;
     if (cat.pose === "stare" || cat.pose === "sleep") return { x: 0, y: 0 };
-    if (cat.cup && t < this.smugUntil) return this.gazeAt(cat.cup.p);
+    if (this.cup && (this.cup.falling || t < this.smugUntil)) return this.gazeAt(this.cup.p);
     if (t - cat.mouseMovedAt <= 4) return this.gazeAt(cat.mouse);
     return { x: 0, y: 0 };
   }
