@@ -188,3 +188,25 @@ describe("mischief", () => {
     expect(w.mind.gift).toBeNull();
   });
 });
+
+describe("vibing", () => {
+  it("bobs to the music with notes and now and then the track's title, and stops with the music", () => {
+    const w = world({ trackTitle: () => "Purr Song" });
+    const life = w.life as FakeLife;
+    life.world.media = "music";
+    w.mind.lastMedia = "music";
+    w.cat.plan = [{ k: "vibe", d: 600 }];
+    w.run(300);
+    expect(w.cat.vibing).toBe(true);
+    const lines = w.texts();
+    expect(lines.length).toBeGreaterThan(100);
+    for (const line of lines) expect(["♪", "♫", "♪♪", "♪ Purr Song"]).toContain(line);
+    const titled = lines.filter((l) => l === "♪ Purr Song").length / lines.length;
+    expect(titled).toBeGreaterThan(0.05);
+    expect(titled).toBeLessThan(0.3);
+    life.world.media = "nothing";
+    w.run(2 / 60);
+    expect(w.cat.step?.k).not.toBe("vibe");
+    expect(w.cat.vibing).toBe(false);
+  });
+});

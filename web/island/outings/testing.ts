@@ -52,6 +52,7 @@ interface WorldOptions {
   windows?: ScannedWindow[];
   geometry?: Geometry;
   random?: () => number;
+  trackTitle?: () => string | null;
   life?: MindLife & { build: { body: number; head: number } };
 }
 
@@ -78,7 +79,14 @@ export function deskWorld(options: WorldOptions = {}) {
     random: options.random ?? seeded(7),
     play: (s) => sounds.push(s),
     now: t,
-    mind: (c) => (mind = new DeskPlans(c, { life, wallNow: () => wall, store, petName: () => "Mochi" })),
+    mind: (c) =>
+      (mind = new DeskPlans(c, {
+        life,
+        wallNow: () => wall,
+        store,
+        petName: () => "Mochi",
+        trackTitle: options.trackTitle,
+      })),
   });
   cat.onKeyboard = (name, text) => notes.push(`${name}:${text}`);
   let home = 0;
