@@ -210,3 +210,34 @@ describe("vibing", () => {
     expect(w.cat.vibing).toBe(false);
   });
 });
+
+describe("following and new applications", () => {
+  it("follows a moving pointer along the ledge, and stops once it has rested 3 s", () => {
+    const w = world({ windows: [win(1, 200, 600, 1400, 300)] });
+    w.stand(1, 400, 600);
+    w.cat.plan = [{ k: "follow", d: 20 }];
+    for (let i = 0; i < 240; i++) {
+      w.cat.mouse = { x: 700 + i * 2, y: 560 };
+      w.run(1 / 60);
+    }
+    expect(w.cat.step?.k).toBe("follow");
+    expect(w.cat.feet.x).toBeGreaterThan(600);
+    w.run(2.9);
+    expect(w.cat.step?.k).toBe("follow");
+    w.run(0.3);
+    expect(w.cat.step?.k).not.toBe("follow");
+  });
+
+  it("hops onto a newly activated application's window", () => {
+    const w = world({ windows: [win(1, 200, 600, 1400, 300)], random: () => 0.1 });
+    w.stand(-2, 900, FLOOR);
+    w.cat.plan = [{ k: "sit", d: 100 }];
+    w.cat.appActivated(1, w.now());
+    w.run(0.3);
+    expect(w.cat.step?.k).toBe("sit");
+    w.run(0.1);
+    expect(w.cat.plan.map((s) => s.k)).toEqual(["hop", "sit", "groom"]);
+    w.run(3, () => w.cat.window === 1 && !w.cat.flight);
+    expect(w.cat.window).toBe(1);
+  });
+});
