@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { DeskCat, type BodyLife } from "./body";
-import { StandInPlans } from "./standinPlans";
+import { DeskPlans } from "./plans";
+import { FakeMindLife } from "./testing";
 import { Terrain, type Geometry, type ScannedWindow } from "./terrain";
 
 const W = 1920;
@@ -12,17 +13,11 @@ function terrainOf(windows: ScannedWindow[]): Terrain {
   return new Terrain(screen, { windows, foreground: 0 });
 }
 
-class FakeLife implements BodyLife {
-  isDead = false;
-  isSleeping = false;
-  build = { body: 1, head: 1 };
+class FakeLife extends FakeMindLife implements BodyLife {
   wakes = 0;
-  wakeOutside(): void {
+  override wakeOutside(): void {
     this.wakes++;
     this.isSleeping = false;
-  }
-  petClicked() {
-    return "love" as const;
   }
 }
 
@@ -37,7 +32,7 @@ function world(windows: ScannedWindow[], random = () => 0.5) {
     random,
     play: (s) => sounds.push(s),
     now: t,
-    mind: (c) => new StandInPlans(c, life),
+    mind: (c) => new DeskPlans(c, { life, wallNow: () => 0 }),
   });
   let home = 0;
   cat.onHome = () => home++;

@@ -44,6 +44,10 @@ export interface DeskMind {
   dropRequests(): void;
   /** A new terrain: the mind puts back the ledges it made. */
   rescanned(terrain: Terrain, oldFrames: ReadonlyMap<number, Rect>): void;
+  /** Every frame, whatever the body does: props that move on their own. */
+  frame?(now: number, dt: number): void;
+  cupOpacity?(t: number): number;
+  giftOpacity?(t: number): number;
   readonly isAsking: boolean;
   readonly asking: Need | null;
   expression(t: number): Expression;
@@ -192,12 +196,12 @@ export class DeskCat implements DeskCatView {
     return this.mind.look(t);
   }
 
-  cupOpacity(): number {
-    return 1;
+  cupOpacity(t: number): number {
+    return this.mind.cupOpacity?.(t) ?? 1;
   }
 
-  giftOpacity(): number {
-    return 1;
+  giftOpacity(t: number): number {
+    return this.mind.giftOpacity?.(t) ?? 1;
   }
 
   setPointer(p: Point): void {
@@ -210,6 +214,7 @@ export class DeskCat implements DeskCatView {
     this.pops = this.pops.filter((pop) => now - pop.born <= POP_LIFE);
     this.followPointer(now, dt);
     this.ease(now, dt);
+    this.mind.frame?.(now, dt);
     if (this.isDragged) {
       this.feet = { x: this.mouse.x, y: this.mouse.y + 30 * this.scale };
       this.dragHistory.push({ t: now, p: { ...this.mouse } });

@@ -1,18 +1,15 @@
 import { describe, expect, it } from "vitest";
 import type { IslandRect } from "../../shared/bridge";
-import type { Need, Room } from "../../shared/life/state";
+import type { Room } from "../../shared/life/state";
 import { FakeTime, ScriptedRandom } from "../../shared/life/testing";
 import type { FocusPhase } from "../seams";
 import { FakeFrames } from "../testing";
 import { OutingController, type DesktopQueries, type OutingIsland, type OutingLife } from "./controller";
-import { StandInPlans } from "./standinPlans";
+import { DeskPlans } from "./plans";
+import { FakeMindLife } from "./testing";
 import type { Scan } from "./terrain";
 
-class FakeLife implements OutingLife {
-  isDead = false;
-  isSleeping = false;
-  need: Need | null = null;
-  build = { body: 1, head: 1 };
+class FakeLife extends FakeMindLife implements OutingLife {
   calls: string[] = [];
   goOut(): void {
     this.calls.push("goOut");
@@ -23,12 +20,6 @@ class FakeLife implements OutingLife {
   wakeToGoOut(): void {
     this.calls.push("wakeToGoOut");
     this.isSleeping = false;
-  }
-  wakeOutside(): void {
-    this.isSleeping = false;
-  }
-  petClicked() {
-    return "love" as const;
   }
 }
 
@@ -101,7 +92,7 @@ function world(options: { roam?: boolean; phase?: FocusPhase } = {}) {
     random: random.source,
     play: () => undefined,
     painter: null,
-    mind: (cat) => new StandInPlans(cat, life),
+    mind: (cat) => new DeskPlans(cat, { life, wallNow: () => 0 }),
   });
   const o = outings;
   o.onChange(() => changes.push(o.isOut));
@@ -204,7 +195,9 @@ describe("OutingController", () => {
     w.o.letOutFromMenu();
     w.o.perform("breakTime");
     await settle();
-    expect(w.o.cat?.plan[0]?.k).toBe("plea");
+    // Taken at his first choice once he stands: the way to the break spot, then the plea.
+    await w.run(6);
+    expect(w.o.cat?.plan.map((s) => s.k)).toContain("plea");
   });
 
   it("a failed rescan keeps him on his window; a real scan without it drops him", async () => {

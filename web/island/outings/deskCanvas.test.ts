@@ -1,16 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { DeskCat } from "./body";
 import { paintedArea } from "./deskCanvas";
-import { StandInPlans } from "./standinPlans";
+import { DeskPlans } from "./plans";
+import { FakeMindLife } from "./testing";
 import { Terrain, type Rect } from "./terrain";
 
-const life = {
-  isDead: false,
-  isSleeping: false,
-  build: { body: 1, head: 1 },
-  wakeOutside: () => undefined,
-  petClicked: () => "love" as const,
-};
+const life = new FakeMindLife();
 
 function cat(): DeskCat {
   const terrain = new Terrain(
@@ -23,7 +18,7 @@ function cat(): DeskCat {
     random: () => 0.5,
     play: () => undefined,
     now: 0,
-    mind: (k) => new StandInPlans(k, life),
+    mind: (k) => new DeskPlans(k, { life, wallNow: () => 0 }),
   });
   c.feet = { x: 900, y: 1032 };
   return c;

@@ -3,14 +3,16 @@
 import { hostCommands, insideHost } from "../../shared/bridge";
 import { coatOf } from "../../shared/breeds";
 import { wallClock } from "../../shared/life/deps";
+import { media } from "../../shared/media";
 import { prefs } from "../../shared/prefs";
+import { store } from "../../shared/store";
 import type { SoundPlayer } from "../../shared/sounds";
 import type { IslandController } from "../controller";
 import { stagePitch } from "../page/lifeSounds";
 import type { Closet, FocusTimer, IslandLife } from "../seams";
 import { OutingController } from "./controller";
 import { DeskCanvas } from "./deskCanvas";
-import { StandInPlans } from "./standinPlans";
+import { DeskPlans } from "./plans";
 
 export interface PageOutingDeps {
   root: HTMLElement;
@@ -69,7 +71,14 @@ export function pageOutings(d: PageOutingDeps): OutingController {
       sounds.play(id);
     },
     painter: desk,
-    mind: (cat) => new StandInPlans(cat, life),
+    mind: (cat) =>
+      new DeskPlans(cat, {
+        life,
+        wallNow: wallClock,
+        store,
+        petName: () => prefs.petName,
+        trackTitle: () => media.track,
+      }),
   });
 
   // Page-level pointer events: a press on the cat is his, not the island's or the desktop's.

@@ -1,0 +1,137 @@
+// A Life for the desk cat's tests: readings a test sets, and what was asked of it.
+import type { PetResult } from "../../shared/life/behaviours/petting";
+import type { Mood, Need, Stage, Waking } from "../../shared/life/state";
+import type { MediaKind } from "../../shared/media";
+import { seeded } from "../../shared/life/testing";
+import { DeskCat } from "./body";
+import { DeskPlans, type MindLife } from "./plans";
+import { Terrain, type Geometry, type ScannedWindow } from "./terrain";
+
+export class FakeMindLife implements MindLife {
+  isDead = false;
+  isSleeping = false;
+  energy = 100;
+  happiness = 80;
+  mood: Mood = "idle";
+  need: Need | null = null;
+  stage: Stage = "adult";
+  lastWake: Waking | null = null;
+  world: { media: MediaKind } = { media: "nothing" };
+  build = { body: 1, head: 1 };
+  /** The answers to the next pets; then "love". */
+  pets: PetResult[] = [];
+  naps = 0;
+  petClicked(): PetResult {
+    return this.pets.shift() ?? "love";
+  }
+  napOutside(): void {
+    this.naps++;
+    this.isSleeping = true;
+  }
+  wakeOutside(): void {
+    this.isSleeping = false;
+  }
+}
+
+export const W = 1920;
+export const H = 1080;
+export const FLOOR = H - 48;
+export const withDock: Geometry = { width: W, height: H, scale: 1, work: { x: 0, y: 0, w: W, h: H - 48 } };
+export const noDock: Geometry = { width: W, height: H, scale: 1, work: { x: 0, y: 0, w: W, h: H } };
+
+export const win = (id: number, x: number, y: number, w: number, h: number): ScannedWindow => ({
+  id,
+  pid: id,
+  x,
+  y,
+  w,
+  h,
+});
+
+interface WorldOptions {
+  windows?: ScannedWindow[];
+  geometry?: Geometry;
+  random?: () => number;
+  trackTitle?: () => string | null;
+  life?: MindLife & { build: { body: number; head: number } };
+}
+
+/** A cat standing still on a ledge under an exact clock: `run` ticks it at 60 frames a second. */
+export function deskWorld(options: WorldOptions = {}) {
+  const life = options.life ?? new FakeMindLife();
+  const terrain = new Terrain(options.geometry ?? withDock, {
+    windows: options.windows ?? [],
+    foreground: 0,
+  });
+  let t = 100;
+  let wall = 1_700_000_000;
+  const sounds: string[] = [];
+  let mind: DeskPlans | null = null;
+  const stored = new Map<string, unknown>();
+  const store = {
+    get: <T>(key: string, fallback: T) => (stored.has(key) ? stored.get(key) : fallback) as T,
+    set: (key: string, value: unknown) => void stored.set(key, value),
+  };
+  const notes: string[] = [];
+  const cat = new DeskCat({
+    life,
+    terrain,
+    random: options.random ?? seeded(7),
+    play: (s) => sounds.push(s),
+    now: t,
+    mind: (c) =>
+      (mind = new DeskPlans(c, {
+        life,
+        wallNow: () => wall,
+        store,
+        petName: () => "Mochi",
+        trackTitle: options.trackTitle,
+      })),
+  });
+  cat.onKeyboard = (name, text) => notes.push(`${name}:${text}`);
+  let home = 0;
+  cat.onHome = () => home++;
+  const rooms: Need[] = [];
+  cat.onOpenRoom = (need) => rooms.push(need);
+  const stand = (window: number, x: number, y: number) => {
+    cat.falling = false;
+    cat.flight = null;
+    cat.window = window;
+    cat.feet = { x, y };
+    cat.plan = [];
+  };
+  stand(terrain.floor.window, 900, terrain.floor.y);
+  const run = (seconds: number, until?: () => boolean) => {
+    for (let i = 0; i < seconds * 60; i++) {
+      t += 1 / 60;
+      wall += 1 / 60;
+      cat.tick(t);
+      if (until?.()) return;
+    }
+  };
+  // Pops fade after 1.8 s: everything said is kept here, hearts as "♥".
+  const said: string[] = [];
+  const say = cat.say.bind(cat);
+  cat.say = (text, at, heart = false, drift = 0) => {
+    said.push(heart ? "♥" : (text ?? ""));
+    say(text, at, heart, drift);
+  };
+  const texts = () => said.filter((x) => x !== "♥");
+  const hearts = () => said.filter((x) => x === "♥").length;
+  return {
+    cat,
+    life,
+    mind: mind as unknown as DeskPlans,
+    stored,
+    notes,
+    wall: () => wall,
+    run,
+    sounds,
+    rooms,
+    stand,
+    texts,
+    hearts,
+    now: () => t,
+    homes: () => home,
+  };
+}
