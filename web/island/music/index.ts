@@ -1,12 +1,12 @@
 // The island page's music, ambient loops and the audio context's rest, on the page's sound player.
 import type { Prefs } from "../../shared/prefs";
-import { AudioRest, browserIdle, restWhenQuiet, type SoundPlayer } from "../../shared/sounds";
+import { browserIdle, restWhenQuiet, type SoundPlayer } from "../../shared/sounds";
 import type { AmbiencePlayer as AmbienceSeam, MusicPlayer as MusicSeam } from "../seams";
 import { AmbiencePlayer } from "./ambience";
 import { Composer } from "./composer";
 import { MusicPlayer } from "./player";
 
-export { AmbiencePlayer, AudioRest, Composer, MusicPlayer };
+export { AmbiencePlayer, Composer, MusicPlayer };
 
 export function pageMusic(sounds: SoundPlayer, prefs: Prefs): { music: MusicSeam; ambience: AmbienceSeam } {
   const context = () => sounds.context;
