@@ -4,6 +4,21 @@ import { pickOption, planOptions } from "./choice";
 import { BREAK_SPOT } from "./terrain";
 import { deskWorld as world, FakeMindLife, FLOOR, H, noDock, W, win, withDock } from "./testing";
 
+/** Over 20,000 seeded draws, each option is chosen in its share of the weights, and no other. */
+function expectShares(w: ReturnType<typeof world>, shares: Partial<Record<string, number>>): void {
+  const counts: Record<string, number> = {};
+  const draws = 20000;
+  for (let i = 0; i < draws; i++) {
+    const name = pickOption(planOptions(w.mind, w.now()), w.cat.random)?.name ?? "none";
+    counts[name] = (counts[name] ?? 0) + 1;
+  }
+  const total = Object.values(shares).reduce((a: number, b) => a + (b ?? 0), 0);
+  expect(Object.keys(counts).sort()).toEqual(Object.keys(shares).sort());
+  for (const [name, weight] of Object.entries(shares)) {
+    expect((counts[name] ?? 0) / draws).toBeCloseTo((weight ?? 0) / total, 1.6);
+  }
+}
+
 class FakeLife extends FakeMindLife {}
 
 describe("choosing what to do", () => {
@@ -42,18 +57,7 @@ describe("choosing what to do", () => {
     (w.life as FakeLife).energy = energy;
     w.cat.mischief = false;
     if (!meowed) w.mind.lastMeow = -Infinity;
-    const counts: Record<string, number> = {};
-    const draws = 20000;
-    for (let i = 0; i < draws; i++) {
-      const picked = pickOption(planOptions(w.mind, w.now()), w.cat.random);
-      const name = picked?.name ?? "none";
-      counts[name] = (counts[name] ?? 0) + 1;
-    }
-    const total = Object.values(shares).reduce((a, b) => a + b, 0);
-    expect(Object.keys(counts).sort()).toEqual(Object.keys(shares).sort());
-    for (const [name, weight] of Object.entries(shares)) {
-      expect((counts[name] ?? 0) / draws).toBeCloseTo(weight / total, 1.6);
-    }
+    expectShares(w, shares);
   });
 
   it("a tired cat goes to the dock and sleeps there, napping through Life", () => {
@@ -313,17 +317,7 @@ describe("more choices", () => {
     w.stored.set("desktopLastKeyboard", w.wall() - 60);
     w.cat.mouse = { x: 1100, y: 250 };
     w.cat.mouseMovedAt = w.now();
-    const counts: Record<string, number> = {};
-    const draws = 20000;
-    for (let i = 0; i < draws; i++) {
-      const name = pickOption(planOptions(w.mind, w.now()), w.cat.random)?.name ?? "none";
-      counts[name] = (counts[name] ?? 0) + 1;
-    }
-    const total = Object.values(shares).reduce((a, b) => a + b, 0);
-    expect(Object.keys(counts).sort()).toEqual(Object.keys(shares).sort());
-    for (const [name, weight] of Object.entries(shares)) {
-      expect((counts[name] ?? 0) / draws).toBeCloseTo(weight / total, 1.6);
-    }
+    expectShares(w, shares);
   });
 
   it("never peeks on a floor, even with the peek due", () => {
