@@ -9,12 +9,13 @@ import { expect, expectEqual, test } from "./harness.mjs";
 
 const shots = join(root, "test-results/e2e");
 
-/** The box of the painted pixels of the "desk" canvas, in page pixels, or null when it is empty. */
+/** The box of the painted pixels of the cat's canvas, in page pixels, or null when it is hidden. */
 const catBoxJs = `
-  const canvas = document.getElementById("desk");
+  const canvas = document.getElementById("desk-cat");
   const ctx = canvas?.getContext("2d");
-  if (!ctx) return null;
-  const ratio = canvas.width / window.innerWidth;
+  if (!ctx || canvas.hidden) return null;
+  const at = canvas.getBoundingClientRect();
+  const ratio = canvas.width / at.width;
   const { data, width, height } = ctx.getImageData(0, 0, canvas.width, canvas.height);
   let box = null;
   for (let y = 0; y < height; y++) {
@@ -25,7 +26,7 @@ const catBoxJs = `
       box.y0 = Math.min(box.y0, y); box.y1 = Math.max(box.y1, y);
     }
   }
-  return box && { x0: box.x0 / ratio, y0: box.y0 / ratio, x1: box.x1 / ratio, y1: box.y1 / ratio };`;
+  return box && { x0: at.x + box.x0 / ratio, y0: at.y + box.y0 / ratio, x1: at.x + box.x1 / ratio, y1: at.y + box.y1 / ratio };`;
 
 /** An xmessage window with its title, at a size and place; resolves once it is mapped. */
 async function xmessage(desk, title, geometry) {

@@ -2,7 +2,7 @@ import { expect, test, type Page } from "@playwright/test";
 import { emit, holdClock, installHost, pageErrors, sent } from "./kit";
 
 // The cat's outings through the real island page: outside the Host on the made-up desktop (a
-// 48 px taskbar and two windows drawn on the "desk" canvas), and inside a stand-in Host whose
+// 48 px taskbar and two windows drawn on the "desk" canvas, the cat on his own small one), and inside a stand-in Host whose
 // desktop queries answer that same desktop.
 
 const VIEW = { width: 1280, height: 720 };
@@ -23,20 +23,21 @@ async function fixRandom(page: Page, value: number): Promise<void> {
   }, value);
 }
 
-/** The box of the desk canvas's coloured pixels: the orange cat, not the grey made-up desktop. */
+/** The box of the cat canvas's coloured pixels, in page pixels: the orange cat. */
 function catBox(page: Page): Promise<Box | null> {
   return page.evaluate(() => {
-    const canvas = document.getElementById("desk") as HTMLCanvasElement | null;
+    const canvas = document.getElementById("desk-cat") as HTMLCanvasElement | null;
     const ctx = canvas?.getContext("2d");
-    if (!canvas || !ctx) return null;
-    const ratio = canvas.width / window.innerWidth;
+    if (!canvas || canvas.hidden || !ctx) return null;
+    const at = canvas.getBoundingClientRect();
+    const ratio = canvas.width / at.width;
     const { data, width, height } = ctx.getImageData(0, 0, canvas.width, canvas.height);
     let box: { x0: number; y0: number; x1: number; y1: number } | null = null;
     for (let y = 0; y < height; y++) {
       for (let x = 0; x < width; x++) {
         const i = 4 * (y * width + x);
         if ((data[i + 3] ?? 0) < 200) continue;
-        // The made-up desktop is all greys; his coat is not.
+        // Coloured pixels only: his coat.
         const [r, g, b] = [data[i] ?? 0, data[i + 1] ?? 0, data[i + 2] ?? 0];
         if (Math.max(r, g, b) - Math.min(r, g, b) < 30) continue;
         if (!box) box = { x0: x, y0: y, x1: x, y1: y };
@@ -46,7 +47,14 @@ function catBox(page: Page): Promise<Box | null> {
         box.y1 = Math.max(box.y1, y);
       }
     }
-    return box && { x0: box.x0 / ratio, y0: box.y0 / ratio, x1: box.x1 / ratio, y1: box.y1 / ratio };
+    return (
+      box && {
+        x0: at.x + box.x0 / ratio,
+        y0: at.y + box.y0 / ratio,
+        x1: at.x + box.x1 / ratio,
+        y1: at.y + box.y1 / ratio,
+      }
+    );
   });
 }
 
@@ -57,12 +65,15 @@ async function theCat(page: Page): Promise<Box> {
   return box;
 }
 
-/** Whether the desk canvas holds any painted pixel at all. */
+/** Whether the desk's canvases (the made-up desktop and the cat's) show any painted pixel. */
 function deskPainted(page: Page): Promise<boolean> {
   return page.evaluate(() => {
-    const canvas = document.getElementById("desk") as HTMLCanvasElement;
-    const data = canvas.getContext("2d")?.getImageData(0, 0, canvas.width, canvas.height).data ?? [];
-    for (let i = 3; i < data.length; i += 4) if (data[i]) return true;
+    for (const id of ["desk", "desk-cat"]) {
+      const canvas = document.getElementById(id) as HTMLCanvasElement;
+      if (canvas.hidden || canvas.width === 0 || canvas.height === 0) continue;
+      const data = canvas.getContext("2d")?.getImageData(0, 0, canvas.width, canvas.height).data ?? [];
+      for (let i = 3; i < data.length; i += 4) if (data[i]) return true;
+    }
     return false;
   });
 }
@@ -161,6 +172,15 @@ test.describe("outings", () => {
     // Standing on the window's top edge: the rectangle ends 2·scale below his feet.
     expect(Math.abs(cat.y + cat.h - 302.4)).toBeLessThan(6);
     expect(await deskPainted(page)).toBe(true);
+    // Inside the Host nothing is painted under him: no window-wide picture, and his own is small.
+    const sizes = await page.evaluate(() =>
+      ["desk", "desk-cat"].map((id) => {
+        const c = document.getElementById(id) as HTMLCanvasElement;
+        return c.width * c.height;
+      }),
+    );
+    expect(sizes[0]).toBe(0);
+    expect(sizes[1]).toBeLessThan(0.1 * 1280 * 720);
 
     await emit(page, "tray", "roam");
     await page.clock.runFor(10_000);

@@ -1,6 +1,7 @@
-// The "desk" canvas: the whole window, under the island, where the cat is painted while out.
-// Each frame clears and repaints only the area the cat covered last and covers now: clearing the
-// full-screen canvas costs milliseconds a frame in software rendering.
+// The cat's canvases while he is out. The cat is painted on a small canvas that moves with him:
+// a frame then costs the engine the cat's area, where a window-wide canvas made WebKitGTK repaint
+// and send the whole window in software rendering. Outside the Host a window-wide canvas under
+// it holds the made-up desktop, painted once per scan.
 import { drawDeskScene, type DeskDress, type DeskLife } from "../desk";
 import type { DeskCat } from "./body";
 import type { DeskPainter } from "./controller";
@@ -25,7 +26,7 @@ export function paintedArea(cat: DeskCat): Rect {
   return boxes.reduce(unite);
 }
 
-export function unite(a: Rect, b: Rect): Rect {
+function unite(a: Rect, b: Rect): Rect {
   const x = Math.min(a.x, b.x);
   const y = Math.min(a.y, b.y);
   return {
@@ -58,11 +59,32 @@ export interface DeskCanvasDeps {
   size: () => { width: number; height: number };
 }
 
+/** Room around the painted area, so that a walking cat moves the canvas only now and then. */
+const MARGIN = 48;
+
+/** The page rectangle the cat's canvas covers for `area`: grown by the margin, whole pixels. */
+export function catFrame(area: Rect): Rect {
+  const x = Math.floor(area.x) - MARGIN;
+  const y = Math.floor(area.y) - MARGIN;
+  return { x, y, w: Math.ceil(area.x + area.w) + MARGIN - x, h: Math.ceil(area.y + area.h) + MARGIN - y };
+}
+
+const inside = (inner: Rect, outer: Rect) =>
+  inner.x >= outer.x &&
+  inner.y >= outer.y &&
+  inner.x + inner.w <= outer.x + outer.w &&
+  inner.y + inner.h <= outer.y + outer.h;
+
 export class DeskCanvas implements DeskPainter {
+  /** The window-wide "desk" canvas: the made-up desktop outside the Host, else left empty. */
   readonly canvas: HTMLCanvasElement;
+  /** The "desk-cat" canvas, over the cat's frame. */
+  readonly catCanvas: HTMLCanvasElement;
   private readonly ctx: CanvasRenderingContext2D | null;
-  /** What the last frame painted, in page pixels; null when nothing is on the canvas. */
-  private painted: Rect | null = null;
+  private readonly catCtx: CanvasRenderingContext2D | null;
+  /** The page rectangle the cat's canvas covers; null while it is hidden. */
+  private frame: Rect | null = null;
+  private ratio = 1;
   private desktopShown: Scan | null = null;
 
   constructor(
@@ -71,52 +93,93 @@ export class DeskCanvas implements DeskPainter {
   ) {
     this.canvas = document.createElement("canvas");
     this.canvas.id = "desk";
-    root.prepend(this.canvas);
+    this.catCanvas = document.createElement("canvas");
+    this.catCanvas.id = "desk-cat";
+    this.catCanvas.hidden = true;
+    root.prepend(this.canvas, this.catCanvas);
     this.ctx = this.canvas.getContext("2d");
-    this.resize();
+    this.catCtx = this.catCanvas.getContext("2d");
+    // The window-wide canvas holds no pixels until a made-up desktop needs them.
+    this.canvas.width = 0;
+    this.canvas.height = 0;
   }
 
-  /** Backing store at the inner size times the device pixel ratio; resizing empties it. */
+  /** The page changed size or pixel ratio: both canvases are placed and painted again. */
   resize(): void {
-    const { width, height } = this.deps.size();
-    const ratio = this.deps.pixelRatio();
-    this.canvas.width = Math.round(width * ratio);
-    this.canvas.height = Math.round(height * ratio);
-    this.painted = null;
     this.desktopShown = null;
+    this.frame = null;
   }
 
   clear(): void {
-    this.ctx?.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    this.painted = null;
+    if (this.desktopShown) this.ctx?.clearRect(0, 0, this.canvas.width, this.canvas.height);
     this.desktopShown = null;
+    this.frame = null;
+    this.catCanvas.hidden = true;
   }
 
   draw(cat: DeskCat, t: number, desktop: { terrain: Terrain; scan: Scan } | null): void {
-    const ctx = this.ctx;
+    if (desktop && this.desktopShown !== desktop.scan) this.paintDesktop(desktop.terrain, desktop.scan);
+    const ctx = this.catCtx;
     if (!ctx) return;
-    const ratio = this.deps.pixelRatio();
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const now = paintedArea(cat);
-    let area = this.painted ? unite(this.painted, now) : now;
-    if (desktop && this.desktopShown !== desktop.scan) {
-      // A new made-up desktop is painted whole once; later frames repaint it under the cat only.
-      area = { x: 0, y: 0, w: this.canvas.width / ratio, h: this.canvas.height / ratio };
-      this.desktopShown = desktop.scan;
+    const area = paintedArea(cat);
+    const frame = this.frame;
+    // A frame far larger than the area (a word that rose and went) is made small again.
+    if (
+      !frame ||
+      !inside(area, frame) ||
+      frame.w * frame.h > 4 * (area.w + 2 * MARGIN) * (area.h + 2 * MARGIN)
+    ) {
+      this.place(catFrame(area));
     }
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(Math.floor(area.x) - 1, Math.floor(area.y) - 1, Math.ceil(area.w) + 3, Math.ceil(area.h) + 3);
-    ctx.clip();
-    ctx.clearRect(
-      Math.floor(area.x) - 1,
-      Math.floor(area.y) - 1,
-      Math.ceil(area.w) + 3,
-      Math.ceil(area.h) + 3,
-    );
-    if (desktop) drawMadeUpDesktop(ctx, desktop.terrain, desktop.scan);
+    const at = this.frame ?? catFrame(area);
+    const ratio = this.ratio;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, this.catCanvas.width, this.catCanvas.height);
+    ctx.setTransform(ratio, 0, 0, ratio, -at.x * ratio, -at.y * ratio);
     drawDeskScene(ctx, cat, this.deps.life, t, this.deps.dress());
-    ctx.restore();
-    this.painted = now;
+  }
+
+  /** Moves the cat's canvas over `frame`; its backing store is kept while it is big enough. */
+  private place(frame: Rect): void {
+    const ratio = this.deps.pixelRatio();
+    const width = Math.ceil(frame.w * ratio);
+    const height = Math.ceil(frame.h * ratio);
+    const c = this.catCanvas;
+    if (
+      ratio !== this.ratio ||
+      c.width < width ||
+      c.height < height ||
+      c.width * c.height > 4 * width * height
+    ) {
+      c.width = width;
+      c.height = height;
+    }
+    this.ratio = ratio;
+    // The canvas may be larger than the frame: the frame grows to what it covers.
+    this.frame = { x: frame.x, y: frame.y, w: c.width / ratio, h: c.height / ratio };
+    const style = c.style;
+    style.transform = `translate(${frame.x}px, ${frame.y}px)`;
+    style.width = `${c.width / ratio}px`;
+    style.height = `${c.height / ratio}px`;
+    c.hidden = false;
+  }
+
+  /** Outside the Host: the made-up desktop, whole, on the window-wide canvas. */
+  private paintDesktop(terrain: Terrain, scan: Scan): void {
+    const ctx = this.ctx;
+    this.desktopShown = scan;
+    if (!ctx) return;
+    const { width, height } = this.deps.size();
+    const ratio = this.deps.pixelRatio();
+    const w = Math.round(width * ratio);
+    const h = Math.round(height * ratio);
+    if (this.canvas.width !== w) this.canvas.width = w;
+    if (this.canvas.height !== h) this.canvas.height = h;
+    this.canvas.style.width = `${width}px`;
+    this.canvas.style.height = `${height}px`;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, w, h);
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    drawMadeUpDesktop(ctx, terrain, scan);
   }
 }
