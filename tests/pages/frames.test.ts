@@ -83,6 +83,10 @@ test("a hidden island draws nothing, the pointer still or moving along the top o
 });
 
 test("a resting peek pill draws far fewer frames than the browser offers", async ({ page }) => {
+  // His blinks come at random times, some double: a fixed random source gives the same few.
+  await page.addInitScript(() => {
+    Math.random = () => 0.5;
+  });
   const errors = await openIsland(page, { ...onboarded, peekIdleSeconds: 600 });
   await page.mouse.move(AWAY.x, AWAY.y);
   // The greeting folds into the pill at 3.6 s; the pill then rests with the pointer away.
