@@ -31,8 +31,19 @@ export interface MindLife {
   wakeOutside(): void;
 }
 
+/**
+ * The gift's and the mug's cool-downs, kept from one outing to the next: they are longer than an
+ * outing lasts, so a cat that began them afresh each time he came out would never reach them.
+ */
+export interface KeptCoolDowns {
+  lastGift?: number;
+  lastKnock?: number;
+}
+
 export interface MindDeps {
   life: MindLife;
+  /** Shared by the outings of a page; without it each outing starts its own. */
+  kept?: KeptCoolDowns;
   /** Where the last walk on the keyboard is kept. */
   store?: Pick<StoreClient, "get" | "set">;
   petName?: () => string;
@@ -96,8 +107,6 @@ export class DeskPlans implements DeskMind {
   lastMeow: number;
   lastPlay: number;
   lastPeek: number;
-  lastGift: number;
-  lastKnock: number;
   lastWatchWork: number;
 
   nextTilt = NEVER;
@@ -116,6 +125,7 @@ export class DeskPlans implements DeskMind {
   /** The step whose start has been seen, to act once on entering a step. */
   begun: Step | null = null;
   private hearts: { at: number; drift: number }[] = [];
+  private readonly kept: Required<KeptCoolDowns>;
 
   constructor(
     readonly cat: DeskCat,
@@ -130,10 +140,27 @@ export class DeskPlans implements DeskMind {
     this.lastMeow = out;
     this.lastPlay = out;
     this.lastPeek = out;
-    this.lastGift = out;
-    this.lastKnock = out;
+    const kept = deps.kept ?? {};
+    // The first outing starts them when he comes out, as the others do.
+    kept.lastGift ??= out;
+    kept.lastKnock ??= out;
+    this.kept = kept as Required<KeptCoolDowns>;
     this.lastWatchWork = out;
     this.lastMedia = deps.life.world.media;
+  }
+
+  get lastGift(): number {
+    return this.kept.lastGift;
+  }
+  set lastGift(at: number) {
+    this.kept.lastGift = at;
+  }
+
+  get lastKnock(): number {
+    return this.kept.lastKnock;
+  }
+  set lastKnock(at: number) {
+    this.kept.lastKnock = at;
   }
 
   get isAsking(): boolean {
