@@ -335,9 +335,10 @@ describe("more choices", () => {
 
 describe("cool-downs longer than an outing", () => {
   it.each([
-    ["600 s after the first began", 600, null, []],
-    ["1000 s after the first began", 1000, null, ["gift", "mug"]],
-    ["1000 s after the first began, a mug knocked 500 s before", 1000, 500, ["gift"]],
+    ["200 s after the first began", 200, null, []],
+    ["600 s after the first began", 600, null, ["peek"]],
+    ["1000 s after the first began", 1000, null, ["peek", "gift", "mug"]],
+    ["1000 s after the first began, a mug knocked 500 s before", 1000, 500, ["peek", "gift"]],
   ] as const)("an outing %s offers %j", (_name, later, knockedAgo, offered) => {
     const kept: KeptCoolDowns = {};
     world({ kept, start: 100 });
@@ -346,6 +347,6 @@ describe("cool-downs longer than an outing", () => {
     w.stand(1, 1000, 300);
     w.cat.mouseMovedAt = w.now() - 10;
     const names = planOptions(w.mind, w.now()).map((o) => o.name);
-    expect(["gift", "mug"].filter((name) => names.includes(name))).toEqual(offered);
+    expect(["peek", "gift", "mug"].filter((name) => names.includes(name))).toEqual(offered);
   });
 });

@@ -32,10 +32,12 @@ export interface MindLife {
 }
 
 /**
- * The gift's and the mug's cool-downs, kept from one outing to the next: they are longer than an
- * outing lasts, so a cat that began them afresh each time he came out would never reach them.
+ * The peek's, the gift's and the mug's cool-downs, kept from one outing to the next: an outing
+ * lasts 180 to 420 s, so a cat that began them afresh each time he came out would peek only in
+ * the last moments of the longest outings, and never bring a gift nor knock a mug.
  */
 export interface KeptCoolDowns {
+  lastPeek?: number;
   lastGift?: number;
   lastKnock?: number;
 }
@@ -106,7 +108,6 @@ export class DeskPlans implements DeskMind {
   lastAskSay = NEVER;
   lastMeow: number;
   lastPlay: number;
-  lastPeek: number;
   lastWatchWork: number;
 
   nextTilt = NEVER;
@@ -139,14 +140,21 @@ export class DeskPlans implements DeskMind {
     const out = cat.stepStarted;
     this.lastMeow = out;
     this.lastPlay = out;
-    this.lastPeek = out;
     const kept = deps.kept ?? {};
     // The first outing starts them when he comes out, as the others do.
+    kept.lastPeek ??= out;
     kept.lastGift ??= out;
     kept.lastKnock ??= out;
     this.kept = kept as Required<KeptCoolDowns>;
     this.lastWatchWork = out;
     this.lastMedia = deps.life.world.media;
+  }
+
+  get lastPeek(): number {
+    return this.kept.lastPeek;
+  }
+  set lastPeek(at: number) {
+    this.kept.lastPeek = at;
   }
 
   get lastGift(): number {
