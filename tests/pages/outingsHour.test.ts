@@ -6,7 +6,8 @@ import { emit, installHost, pageErrors } from "./kit";
 // the made-up one (two windows over a taskbar): a seeded random, the page clock run fast, and a
 // user scripted in the page by that clock. Only the Host brings drags, media and new applications.
 
-const VIEW = { width: 1280, height: 720 };
+/** Low enough that both windows are within a hop of the taskbar: he can get back up onto them. */
+const VIEW = { width: 1280, height: 540 };
 const SEED = 2024;
 const HOUR = 3600;
 
