@@ -5,7 +5,7 @@ import { emit, installHost, pageErrors } from "./kit";
 // An hour of the cat's outings through the real island page, on a stand-in Host whose desktop is
 // the made-up one (two windows over a taskbar): a seeded random, the page clock run fast, and a
 // user scripted in the page by that clock. Only the Host brings drags, media and new applications.
-// Page work that ends in real time (the store, the album's photos) shifts the draws a little from
+// Page work that ends in real time rather than page time shifts the draws a little from
 // run to run, so the user makes every kind of step likely more than once in the hour; the failure
 // message tells how often each began.
 
