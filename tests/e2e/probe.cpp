@@ -8,7 +8,8 @@
 // "js" is the body of an async function; "navigate" loads an address that the shell would
 // otherwise refuse (to put a foreign page inside a window). The island page also records when its
 // first frame was drawn, as `__probeFirstFrame` (wall-clock milliseconds), for the benchmark, and
-// every page keeps the audio contexts it makes in `__probeAudio`.
+// every page keeps the audio contexts it makes in `__probeAudio`, and the island page its outing
+// controller in `__probeOutings`.
 
 #include <webkit2/webkit2.h>
 
@@ -41,6 +42,11 @@ constexpr const char* kAudioScript =
     " const made = (window.__probeAudio = []);"
     " window.AudioContext = class extends Real {"
     " constructor(...args) { super(...args); made.push(this); } }; })();";
+
+// The island page hands its outing controller to a test that asks for it; the tests read the cat
+// through `__probeOutings`.
+constexpr const char* kOutingsScript =
+    "window.__purrloftOutingsProbe = (outings) => { window.__probeOutings = outings; };";
 
 void addScript(WebKitWebView* view, const char* source) {
     WebKitUserScript* script =
@@ -121,7 +127,10 @@ int main(int argc, char** argv) {
                            nullptr);
             g_io_channel_unref(input);
         }
-        if (label == "island") addScript(view, kFirstFrameScript);
+        if (label == "island") {
+            addScript(view, kFirstFrameScript);
+            addScript(view, kOutingsScript);
+        }
         addScript(view, kAudioScript);
         views[label] = view;
     };

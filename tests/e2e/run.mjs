@@ -31,6 +31,7 @@ import {
 } from "./harness.mjs";
 import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
 import { albumTests } from "./album.mjs";
+import { keyboardWalkTests } from "./keyboardWalk.mjs";
 import { outingTests } from "./outings.mjs";
 import { trayHostTests } from "./trayhost.mjs";
 import { commandLineTests, packageTests } from "./package.mjs";
@@ -830,6 +831,7 @@ try {
   console.log("e2e: the album writer's photos");
   await albumTests(desk, start);
   await outingTests(desk, start);
+  await keyboardWalkTests(desk, start, fakes, recorded);
 
   console.log("e2e: a real tray host");
   await trayHostTests(desk, start);

@@ -12,7 +12,7 @@ import { stagePitch } from "../page/lifeSounds";
 import type { Closet, FocusTimer, IslandLife } from "../seams";
 import { OutingController } from "./controller";
 import { DeskCanvas } from "./deskCanvas";
-import { DeskPlans } from "./plans";
+import { DeskPlans, type KeptCoolDowns } from "./plans";
 
 export interface PageOutingDeps {
   root: HTMLElement;
@@ -24,6 +24,11 @@ export interface PageOutingDeps {
 }
 
 const pageSize = () => ({ width: window.innerWidth, height: window.innerHeight });
+
+/** A test's init script may set this to be handed the outing controller and follow the cat. */
+interface OutingsProbe {
+  __purrloftOutingsProbe?: (outings: OutingController) => void;
+}
 
 export function pageOutings(d: PageOutingDeps): OutingController {
   const { island, life, sounds } = d;
@@ -37,6 +42,7 @@ export function pageOutings(d: PageOutingDeps): OutingController {
     pixelRatio: () => window.devicePixelRatio || 1,
     size: pageSize,
   });
+  const kept: KeptCoolDowns = {};
   const outings = new OutingController({
     life,
     island: {
@@ -75,6 +81,7 @@ export function pageOutings(d: PageOutingDeps): OutingController {
       new DeskPlans(cat, {
         life,
         wallNow: wallClock,
+        kept,
         store,
         petName: () => prefs.petName,
         trackTitle: () => media.track,
@@ -100,5 +107,6 @@ export function pageOutings(d: PageOutingDeps): OutingController {
     desk.resize();
     void outings.resized();
   });
+  (window as OutingsProbe).__purrloftOutingsProbe?.(outings);
   return outings;
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { livingCat, seeded } from "../../shared/life/testing";
 import { pickOption, planOptions } from "./choice";
+import type { KeptCoolDowns } from "./plans";
 import { BREAK_SPOT } from "./terrain";
 import { deskWorld as world, FakeMindLife, FLOOR, H, noDock, W, win, withDock } from "./testing";
 
@@ -329,5 +330,23 @@ describe("more choices", () => {
     w.run(1 / 60);
     expect(w.cat.step).toBeNull();
     expect(w.cat.peekOffset).toBe(0);
+  });
+});
+
+describe("cool-downs longer than an outing", () => {
+  it.each([
+    ["200 s after the first began", 200, null, []],
+    ["600 s after the first began", 600, null, ["peek"]],
+    ["1000 s after the first began", 1000, null, ["peek", "gift", "mug"]],
+    ["1000 s after the first began, a mug knocked 500 s before", 1000, 500, ["peek", "gift"]],
+  ] as const)("an outing %s offers %j", (_name, later, knockedAgo, offered) => {
+    const kept: KeptCoolDowns = {};
+    world({ kept, start: 100 });
+    if (knockedAgo !== null) kept.lastKnock = 100 + later - knockedAgo;
+    const w = world({ kept, start: 100 + later, windows: [win(1, 700, 300, 600, 300)] });
+    w.stand(1, 1000, 300);
+    w.cat.mouseMovedAt = w.now() - 10;
+    const names = planOptions(w.mind, w.now()).map((o) => o.name);
+    expect(["peek", "gift", "mug"].filter((name) => names.includes(name))).toEqual(offered);
   });
 });

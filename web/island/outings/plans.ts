@@ -31,8 +31,21 @@ export interface MindLife {
   wakeOutside(): void;
 }
 
+/**
+ * The peek's, the gift's and the mug's cool-downs, kept from one outing to the next: an outing
+ * lasts 180 to 420 s, so a cat that began them afresh each time he came out would peek only in
+ * the last moments of the longest outings, and never bring a gift nor knock a mug.
+ */
+export interface KeptCoolDowns {
+  lastPeek?: number;
+  lastGift?: number;
+  lastKnock?: number;
+}
+
 export interface MindDeps {
   life: MindLife;
+  /** Shared by the outings of a page; without it each outing starts its own. */
+  kept?: KeptCoolDowns;
   /** Where the last walk on the keyboard is kept. */
   store?: Pick<StoreClient, "get" | "set">;
   petName?: () => string;
@@ -95,9 +108,6 @@ export class DeskPlans implements DeskMind {
   lastAskSay = NEVER;
   lastMeow: number;
   lastPlay: number;
-  lastPeek: number;
-  lastGift: number;
-  lastKnock: number;
   lastWatchWork: number;
 
   nextTilt = NEVER;
@@ -116,6 +126,7 @@ export class DeskPlans implements DeskMind {
   /** The step whose start has been seen, to act once on entering a step. */
   begun: Step | null = null;
   private hearts: { at: number; drift: number }[] = [];
+  private readonly kept: Required<KeptCoolDowns>;
 
   constructor(
     readonly cat: DeskCat,
@@ -129,11 +140,35 @@ export class DeskPlans implements DeskMind {
     const out = cat.stepStarted;
     this.lastMeow = out;
     this.lastPlay = out;
-    this.lastPeek = out;
-    this.lastGift = out;
-    this.lastKnock = out;
+    const kept = deps.kept ?? {};
+    // The first outing starts them when he comes out, as the others do.
+    kept.lastPeek ??= out;
+    kept.lastGift ??= out;
+    kept.lastKnock ??= out;
+    this.kept = kept as Required<KeptCoolDowns>;
     this.lastWatchWork = out;
     this.lastMedia = deps.life.world.media;
+  }
+
+  get lastPeek(): number {
+    return this.kept.lastPeek;
+  }
+  set lastPeek(at: number) {
+    this.kept.lastPeek = at;
+  }
+
+  get lastGift(): number {
+    return this.kept.lastGift;
+  }
+  set lastGift(at: number) {
+    this.kept.lastGift = at;
+  }
+
+  get lastKnock(): number {
+    return this.kept.lastKnock;
+  }
+  set lastKnock(at: number) {
+    this.kept.lastKnock = at;
   }
 
   get isAsking(): boolean {

@@ -4,7 +4,7 @@ import type { Mood, Need, Stage, Waking } from "../../shared/life/state";
 import type { MediaKind } from "../../shared/media";
 import { seeded } from "../../shared/life/testing";
 import { DeskCat } from "./body";
-import { DeskPlans, type MindLife } from "./plans";
+import { DeskPlans, type KeptCoolDowns, type MindLife } from "./plans";
 import { Terrain, type Geometry, type ScannedWindow } from "./terrain";
 
 export class FakeMindLife implements MindLife {
@@ -54,6 +54,10 @@ interface WorldOptions {
   random?: () => number;
   trackTitle?: () => string | null;
   life?: MindLife & { build: { body: number; head: number } };
+  /** Cool-downs shared with other outings. */
+  kept?: KeptCoolDowns;
+  /** Page-clock seconds when he comes out. */
+  start?: number;
 }
 
 /** A cat standing still on a ledge under an exact clock: `run` ticks it at 60 frames a second. */
@@ -63,7 +67,7 @@ export function deskWorld(options: WorldOptions = {}) {
     windows: options.windows ?? [],
     foreground: 0,
   });
-  let t = 100;
+  let t = options.start ?? 100;
   let wall = 1_700_000_000;
   const sounds: string[] = [];
   let mind: DeskPlans | null = null;
@@ -86,6 +90,7 @@ export function deskWorld(options: WorldOptions = {}) {
         store,
         petName: () => "Mochi",
         trackTitle: options.trackTitle,
+        kept: options.kept,
       })),
   });
   cat.onKeyboard = (name, text) => notes.push(`${name}:${text}`);
