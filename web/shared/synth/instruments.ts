@@ -10,11 +10,16 @@ function fadeEnd(samples: Float32Array, count: number): void {
 }
 
 /**
- * Adds amplitude × e^(−decay t) × sin(2π f t) into a buffer. A rotating phasor that
- * shrinks each sample stands in for a sine and an exponential per sample; in double
+ * Adds amplitude × e^(−decay t) × sin(2π f t) into a buffer, a step's samples at a time. A rotating
+ * phasor that shrinks each sample stands in for a sine and an exponential per sample; in double
  * precision it drifts by far less than a 32-bit sample can show.
  */
-function addDecayingSine(out: Float32Array, frequency: number, amplitude: number, decay: number): void {
+function* addDecayingSine(
+  out: Float32Array,
+  frequency: number,
+  amplitude: number,
+  decay: number,
+): Generator<void, void, void> {
   const step = (TWO_PI * frequency) / SAMPLE_RATE;
   const shrink = Math.exp(-decay / SAMPLE_RATE);
   const cosStep = Math.cos(step) * shrink;
@@ -23,6 +28,8 @@ function addDecayingSine(out: Float32Array, frequency: number, amplitude: number
   let im = 0;
   // Plain locals: an array per sample for the swap costs WebKitGTK's engine an allocation each.
   for (let i = 0; i < out.length; i++) {
+    // A first note runs before the engine has compiled this loop: short steps keep each slow stretch short.
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
     out[i] = (out[i] as number) + im;
     const nextRe = re * cosStep - im * sinStep;
     im = re * sinStep + im * cosStep;
@@ -31,6 +38,14 @@ function addDecayingSine(out: Float32Array, frequency: number, amplitude: number
 }
 
 // [ratio, amplitude, decay per second]
+/** Scales a note to its level with a short linear onset of `attack` seconds, a step's samples at a time. */
+function* shape(out: Float32Array, attack: number, level: number): Generator<void, void, void> {
+  for (let i = 0; i < out.length; i++) {
+    if (i % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
+    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / attack) * level;
+  }
+}
+
 const BELL_PARTIALS = [
   [1, 1, 1.5],
   [2, 0.3, 3.2],
@@ -47,12 +62,10 @@ export function bell(frequency: number): Float32Array {
 export function* bellSteps(frequency: number): Generator<void, Float32Array, void> {
   const out = new Float32Array(lengthOf(3));
   for (const [ratio, amplitude, decay] of BELL_PARTIALS) {
-    if (frequency * ratio < BELL_CEILING) addDecayingSine(out, frequency * ratio, amplitude, decay);
+    if (frequency * ratio < BELL_CEILING) yield* addDecayingSine(out, frequency * ratio, amplitude, decay);
     yield;
   }
-  for (let i = 0; i < out.length; i++) {
-    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.002) * 0.42;
-  }
+  yield* shape(out, 0.002, 0.42);
   fadeEnd(out, 2000);
   return out;
 }
@@ -71,15 +84,14 @@ export function* pianoSteps(frequency: number): Generator<void, Float32Array, vo
   const ring = clamp(262 / frequency, 0.6, 1.4);
   for (const [index, amplitude] of PIANO_HARMONICS.entries()) {
     const k = index + 1;
-    if (k * frequency < PIANO_CEILING) addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
+    if (k * frequency < PIANO_CEILING)
+      yield* addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
     yield;
   }
   // A slightly sharp second string beats slowly against the first.
-  addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
+  yield* addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
   yield;
-  for (let i = 0; i < out.length; i++) {
-    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.004) * 0.3;
-  }
+  yield* shape(out, 0.004, 0.3);
   fadeEnd(out, 4000);
   return out;
 }

@@ -191,10 +191,48 @@ describe("generators made in steps", () => {
     30_000,
   );
 
-  it("the chime makes a partial of a bell a step", () => {
+  // A first note runs before the engine has compiled the partials' loop: no step may hold a whole one.
+  it.each([
+    [
+      "piano",
+      () => synth.pianoSteps(261.63),
+      () => synth.piano(261.63),
+      7 * Math.floor(samplesOf(3.5) / STEP_SAMPLES),
+    ],
+    [
+      "bell",
+      () => synth.bellSteps(1046.5),
+      () => synth.bell(1046.5),
+      4 * Math.floor(samplesOf(3) / STEP_SAMPLES),
+    ],
+  ] as const)(
+    "the %s makes a step's samples of a partial at a time, and the same note as at once",
+    (_n, job, whole, fewest) => {
+      const steps = job();
+      let count = 0;
+      let result: Float32Array | undefined;
+      while (!result) {
+        const next = steps.next();
+        count++;
+        if (next.done) result = next.value;
+      }
+      expect(count).toBeGreaterThanOrEqual(fewest);
+      expect(result).toEqual(whole());
+    },
+  );
+
+  it("the chime makes a step's samples of a bell's partial at a time, and the same sound as at once", () => {
     const steps = synth.chimeSteps();
-    const done = Array.from({ length: 13 }, () => steps.next().done);
-    expect(done).toEqual([...Array<boolean>(12).fill(false), true]);
+    let count = 0;
+    let result: Float32Array | undefined;
+    while (!result) {
+      const next = steps.next();
+      count++;
+      if (next.done) result = next.value;
+    }
+    // Three bells of four partials, each over 3 s of samples.
+    expect(count).toBeGreaterThanOrEqual(3 * 4 * Math.floor(samplesOf(3) / STEP_SAMPLES));
+    expect(result).toEqual(synth.chime());
   });
 });
 
