@@ -62,6 +62,18 @@ function snapToChord(step: number, tones: readonly number[]): number {
   return best;
 }
 
+/** Adds a voice started at `start`, times `velocity`, into out[from..to): compiled, being plain. */
+function addScaled(
+  out: Float32Array,
+  voice: Float32Array,
+  start: number,
+  from: number,
+  to: number,
+  velocity: number,
+): void {
+  for (let i = from; i < to; i++) out[i] = (out[i] as number) + (voice[i - start] as number) * velocity;
+}
+
 export class Composer {
   /** Samples that spilled past the end of the last phrase. */
   carry = new Float32Array(0);
@@ -188,12 +200,11 @@ export class Composer {
         const voice = yield* this.voice(event);
         const start = Math.floor(event.time * SAMPLE_RATE);
         const end = Math.min(out.length, start + voice.length);
-        for (let i = start; i < end; i++) {
-          // The first mixes run before the engine has compiled this loop: keep each stretch short.
-          if ((i - start) % STEP_SAMPLES === STEP_SAMPLES - 1) yield;
-          out[i] = (out[i] as number) + (voice[i - start] as number) * event.velocity;
+        // The first mixes run before the engine has compiled the loop: a step's samples at a time.
+        for (let from = start; from < end; from += STEP_SAMPLES) {
+          addScaled(out, voice, start, from, Math.min(end, from + STEP_SAMPLES), event.velocity);
+          yield;
         }
-        yield;
       }
       if (carried) {
         this.carryStore.set(out.subarray(length, size));
