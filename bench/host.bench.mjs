@@ -1,7 +1,7 @@
 // The Host as users feel it, on a virtual desktop (Xvfb, openbox, a private session bus):
 // start-up to the island's first frame, the memory of the whole program with its three windows,
-// and its CPU in each state of the island on screen (peek pill, open room with the cat resting and
-// walking, hidden with the pointer still and moving), each beside the same built island page in
+// and its CPU in each state of the island on screen (peek pill, open room with the cat resting
+// with the music on and off and walking, hidden with the pointer still and moving), each beside the same built island page in
 // headed Chromium (software compositing) on the same display as the reference; then the memory
 // over an accelerated stretch of opening, closing and pointer motion.
 //
@@ -10,7 +10,7 @@
 // Runs the test build of the Host (build/purrloft-probe: the program plus a door into its pages,
 // idle unless asked) and the web build in dist/ for Chromium. PURRLOFT_RENDERING=gpu|software
 // forces the web views' rendering. Prints figures; never fails.
-/* global fetch, document, localStorage, sessionStorage */
+/* global fetch, document, localStorage, sessionStorage, window */
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -97,6 +97,28 @@ const cpuOf = async (pids, during) => {
   return percent((cpuTicks(pids()) - before) / ticksPerSecond);
 };
 
+const OPEN_MUSIC_ON = "open island on the bedroom, music playing, pointer resting over it";
+const OPEN_MUSIC_OFF = "open island on the bedroom, music off, pointer resting over it";
+// The music's fade-out, and a little more.
+const MUSIC_FADE_MS = 2000;
+// Every audio context a page makes is kept, to say whether the music was heard (the Host's probe
+// keeps them as well, under the same name).
+const keepAudioContexts = () => {
+  const Real = window.AudioContext;
+  const made = (window.__probeAudio = []);
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      made.push(this);
+    }
+  };
+};
+/** The page's audio contexts and their clocks, as text; `run` runs a function body in the page. */
+const audioState = (run) =>
+  run(
+    `return (window.__probeAudio ?? []).map((c) => c.state + " at " + c.currentTime.toFixed(1) + " s").join(", ") || "no audio context";`,
+  ).catch(() => "unknown");
+
 /** He follows the view from room to room every 4 s: away for 3 s, then walking in. */
 async function walkBetweenRooms(show) {
   const rooms = ["kitchen", "living", "care", "bedroom"];
@@ -151,11 +173,13 @@ try {
     desk.x("xdotool", "click", "1");
     desk.x("xdotool", "mousemove", "960", "110");
     await sleep(4000);
-    note(
-      "open island on the bedroom, pointer resting over it",
-      "Purrloft",
-      await cpuOf(pids, () => sleep(seconds * 1000)),
-    );
+    note(OPEN_MUSIC_ON, "Purrloft", await cpuOf(pids, () => sleep(seconds * 1000)));
+    console.log(`  the island's audio meanwhile: ${await audioState((js) => shown.ask("island", js))}`);
+    await shown.ask("island", `__purrloftEmit("tray", "music"); return true;`);
+    await sleep(MUSIC_FADE_MS);
+    note(OPEN_MUSIC_OFF, "Purrloft", await cpuOf(pids, () => sleep(seconds * 1000)));
+    console.log(`  the island's audio meanwhile: ${await audioState((js) => shown.ask("island", js))}`);
+    await shown.ask("island", `__purrloftEmit("tray", "music"); return true;`);
     const members = pids();
     const total = members.reduce((sum, pid) => sum + pssKiB(pid), 0);
     console.log(
@@ -392,6 +416,7 @@ async function chromiumReference(record) {
     const pids = () => family(browserServer.process().pid);
     const open = async (stored) => {
       const page = await browser.newPage({ viewport: { width: 720, height: 320 } });
+      await page.addInitScript(keepAudioContexts);
       await page.addInitScript((entries) => {
         if (!sessionStorage.getItem("seeded")) {
           localStorage.clear();
@@ -404,19 +429,27 @@ async function chromiumReference(record) {
       await sleep(6000);
       return page;
     };
+    const openIsland = async (page) => {
+      await page.mouse.move(360, 16);
+      await sleep(1500);
+      await page.mouse.down();
+      await page.mouse.up();
+      await page.mouse.move(360, 110);
+      await sleep(4000);
+    };
+    const pageAudio = (page) => audioState((js) => page.evaluate(`(async () => { ${js} })()`));
+    // The music switched off as the tray switches it, on a page of its own.
+    const quiet = await open({ ...held, musicOn: false });
+    await openIsland(quiet);
+    await sleep(MUSIC_FADE_MS);
+    record(OPEN_MUSIC_OFF, "Chromium", await cpuOf(pids, () => sleep(seconds * 1000)));
+    console.log(`  Chromium, the island's audio meanwhile: ${await pageAudio(quiet)}`);
+    await quiet.close();
     const shown = await open(held);
     record("peek pill showing, pointer away", "Chromium", await cpuOf(pids, () => sleep(seconds * 1000)));
-    await shown.mouse.move(360, 16);
-    await sleep(1500);
-    await shown.mouse.down();
-    await shown.mouse.up();
-    await shown.mouse.move(360, 110);
-    await sleep(4000);
-    record(
-      "open island on the bedroom, pointer resting over it",
-      "Chromium",
-      await cpuOf(pids, () => sleep(seconds * 1000)),
-    );
+    await openIsland(shown);
+    record(OPEN_MUSIC_ON, "Chromium", await cpuOf(pids, () => sleep(seconds * 1000)));
+    console.log(`  Chromium, the island's audio meanwhile: ${await pageAudio(shown)}`);
     record(
       "open island, the cat walking between rooms",
       "Chromium",

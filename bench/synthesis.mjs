@@ -2,7 +2,9 @@
 // Synthesis benchmark: every sample generator once, as a page first needs it, then warm, in
 // headless Chromium and in WebKitGTK (web/dev/synthesisBench.html). Prints the figures and writes
 // bench/synthesis.md and bench/results/synthesis.json.
-// Usage: node bench/synthesis.mjs   (after scripts/setup and a Host build, for the WebKit runner)
+// Usage: node bench/synthesis.mjs [--slice-runs 3]   (after scripts/setup and a Host build, for
+// the WebKit runner). The music's jobs made in slices are measured again that many times, each on
+// a fresh page, with the machine's load at each run: a shared machine's figures swing with it.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
@@ -12,10 +14,14 @@ const url = `http://127.0.0.1:${port}/dev/synthesisBench.html`;
 // The page's stalls when sounds are first played, each way of playing on a fresh page.
 const stallModes = ["at once", "wanted", "ahead"];
 const stallUrl = (mode) => `${url}?stalls=${encodeURIComponent(mode)}`;
+const sliceRunsAt = process.argv.indexOf("--slice-runs");
+const sliceRuns = sliceRunsAt > 0 ? Number(process.argv[sliceRunsAt + 1]) : 3;
 const stopServer = startServer();
 let chrome, webkit;
 const stalls = { chrome: [], webkit: [] };
 const music = { chrome: null, webkit: null };
+// Each further fresh page's slices, with the load average (1 minute) when it began.
+const sliceRepeats = { chrome: [], webkit: [] };
 try {
   await waitForServer(url);
   await fetch(url); // the dev server's transforms are paid before either engine starts
@@ -26,6 +32,14 @@ try {
   for (const mode of stallModes) {
     stalls.chrome.push(await inChromium(stallUrl(mode)));
     stalls.webkit.push(inWebKit(stallUrl(mode)));
+  }
+  for (let run = 0; run < sliceRuns; run++) {
+    let load = loadavg()[0];
+    const c = await inChromium(`${url}?music=slices`);
+    if (c) sliceRepeats.chrome.push({ load, slices: c.slices });
+    load = loadavg()[0];
+    const w = inWebKit(`${url}?music=slices`);
+    if (w) sliceRepeats.webkit.push({ load, slices: w.slices });
   }
 } finally {
   stopServer();
@@ -94,6 +108,32 @@ function musicReport() {
     "|---|---|---|",
     ...c.slices.map((s, i) => `| ${s.name} | ${slice(c, i)} | ${slice(w, i)} |`),
     "",
+    ...repeatReport(),
+  ];
+}
+
+/** The longest slice of each job over the repeated fresh pages: the best, the spread, the loads. */
+function repeatReport() {
+  const names = sliceRepeats.chrome[0]?.slices.map((s) => s.name) ?? [];
+  if (names.length === 0) return [];
+  const cell = (runs, i) => {
+    if (runs.length === 0) return "n/a";
+    const longest = runs.map((run) => run.slices[i].longestMs);
+    const each = runs.map((run, r) => `${ms(longest[r])} at load ${run.load.toFixed(1)}`).join("; ");
+    return `best ${ms(Math.min(...longest))}, worst ${ms(Math.max(...longest))} (${each})`;
+  };
+  return [
+    `The longest slice again over ${sliceRepeats.chrome.length} more fresh pages in each engine, with the`,
+    "load average (1 minute, 2 cores) as each began; a slice is timed on the wall clock, so on a busy",
+    "machine it holds the moments the thread waited for a core, and the best run is the closest to",
+    "the work itself.",
+    "",
+    "| Longest slice (ms) | Chromium | WebKitGTK |",
+    "|---|---|---|",
+    ...names.map(
+      (name, i) => `| ${name} | ${cell(sliceRepeats.chrome, i)} | ${cell(sliceRepeats.webkit, i)} |`,
+    ),
+    "",
   ];
 }
 
@@ -134,6 +174,6 @@ console.log(report);
 mkdirSync(join(root, "bench/results"), { recursive: true });
 writeFileSync(
   join(root, "bench/results/synthesis.json"),
-  JSON.stringify({ chrome, webkit, stalls, music }, null, 2),
+  JSON.stringify({ chrome, webkit, stalls, music, sliceRepeats }, null, 2),
 );
 writeFileSync(join(root, "bench/synthesis.md"), report);

@@ -103,13 +103,15 @@ async function sliced(name: string, make: () => SampleJob): Promise<MusicSlices>
   };
 }
 
-export async function measureMusic(): Promise<MusicResult> {
+/** With `slicesOnly`, only the jobs made in slices on the fresh page (a quick run to repeat). */
+export async function measureMusic(slicesOnly = false): Promise<MusicResult> {
   const slices = [
     // First on the page, as the island's first phrase is: cold code and an empty voice cache.
     await sliced("phrase (cold cache)", () => new Composer().nextPhraseSteps("day", false)),
     await sliced("story", () => new Composer().storySteps()),
     await sliced("rainLoop", () => synth.rainLoopSteps()),
   ];
+  if (slicesOnly) return { timings: [], slices };
   // The same seed every run: the same notes, so the same steps.
   const fresh = () => new Composer(seeded(7));
   const warmed = () => {

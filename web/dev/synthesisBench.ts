@@ -97,8 +97,10 @@ async function stallReport() {
   return result;
 }
 
-// ?music measures the music and the ambient loops instead (./musicBench.ts).
+// ?music measures the music and the ambient loops instead (./musicBench.ts); ?music=slices only
+// the jobs made in slices on a fresh page.
 const musicMode = new URLSearchParams(location.search).has("music");
+const slicesOnly = new URLSearchParams(location.search).get("music") === "slices";
 
 async function musicReport() {
   await breathe();
@@ -106,7 +108,7 @@ async function musicReport() {
     ok: true,
     engine: engineName(),
     userAgent: navigator.userAgent,
-    ...(await measureMusic()),
+    ...(await measureMusic(slicesOnly)),
   };
   const report = document.getElementById("report");
   if (report) report.textContent = JSON.stringify(result, null, 2);

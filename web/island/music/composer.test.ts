@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { seeded } from "../../shared/life/testing";
 import { SAMPLE_RATE } from "../../shared/synth/core";
+import type { SampleJob } from "../../shared/synth/core";
 import { Composer, type NoteEvent, STORY_SECONDS, storyEvents, voiceKey } from "./composer";
 import { degreeToMidi, LYDIAN, MAJOR, type Mood, moodOf, NATURAL_MINOR, styleFor } from "./styles";
 
@@ -142,6 +143,64 @@ describe("phrases", () => {
       expect(voiceKey(pad)).toBe("d61-49");
       expect(voiceKey({ voice: { kind: "piano" }, midi: 60 })).toBe("p60");
       expect(voiceKey({ voice: { kind: "bell" }, midi: 84 })).toBe("b84");
+    },
+    RENDERING_MS,
+  );
+});
+
+describe("memory between phrases", () => {
+  /** Runs a job to its end, checking `each` after every step. */
+  const drain = (job: SampleJob, each: () => void): Float32Array => {
+    for (;;) {
+      const next = job.next();
+      each();
+      if (next.done) return next.value;
+    }
+  };
+
+  it(
+    "keeps at most its bound of voices, least recently used dropped, and sounds the same after dropping",
+    () => {
+      const bound = 12;
+      const small = new Composer(seeded(9), bound);
+      const roomy = new Composer(seeded(9));
+      const twin = new Composer(seeded(9));
+      const used: string[] = [];
+      let most = 0;
+      // A change of mood brings voices the cache has not held; the day's come back after it.
+      for (const mood of ["day", "farewell", "day"] as const) {
+        used.push(...twin.composePhrase(mood, false).events.map(voiceKey));
+        const kept = drain(small.nextPhraseSteps(mood, false), () => {
+          most = Math.max(most, small.cache.size);
+        }).slice();
+        expect(kept).toEqual(roomy.nextPhrase(mood, false));
+      }
+      expect(most).toBe(bound);
+      expect(roomy.cache.size).toBeGreaterThan(bound);
+      // What is kept is the voices last used.
+      const recent = [...new Set(used.reverse())].slice(0, bound);
+      expect(new Set(small.cache.keys())).toEqual(new Set(recent));
+    },
+    RENDERING_MS,
+  );
+
+  it(
+    "reuses its mixing buffer between phrases, and a story mixed in the middle of a phrase spoils neither",
+    () => {
+      const a = new Composer(seeded(4));
+      const b = new Composer(seeded(4));
+      const first = a.nextPhraseSteps("sunset", false);
+      first.next();
+      first.next();
+      const story = a.story();
+      const one = drain(first, () => undefined);
+      const oneCopy = one.slice();
+      const two = drain(a.nextPhraseSteps("sunset", false), () => undefined);
+      // The second phrase was mixed where the first was: the caller copies before the next starts.
+      expect(two.buffer).toBe(one.buffer);
+      expect(oneCopy).toEqual(b.nextPhrase("sunset", false));
+      expect(two).toEqual(b.nextPhrase("sunset", false));
+      expect(story).toHaveLength(STORY_SECONDS * SAMPLE_RATE);
     },
     RENDERING_MS,
   );

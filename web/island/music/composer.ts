@@ -4,6 +4,7 @@
 import {
   finish,
   lengthOf,
+  STEP_SAMPLES,
   rand,
   randint,
   type Random,
@@ -34,6 +35,11 @@ const ARPEGGIO = [0, 1, 2, 3, 2, 1, 2, 1] as const;
 const MELODY_MOVES = [-2, -1, -1, 1, 1, 2] as const;
 const MELODY_LOW = 6;
 const MELODY_HIGH = 14;
+/**
+ * Rendered voices kept, least recently used dropped first: the most any one mood plays (a voice is
+ * 0.5 to 1.3 MB), so a steady mood never renders a voice twice while a day of moods stays bounded.
+ */
+export const CACHED_VOICES = 48;
 
 /** The cache key of a rendered voice: "d" + midi + "-" + tenths of a pad's hold, else "p60", "b84". */
 export function voiceKey(event: Pick<NoteEvent, "voice" | "midi">): string {
@@ -56,20 +62,42 @@ function snapToChord(step: number, tones: readonly number[]): number {
   return best;
 }
 
+/** Adds a voice started at `start`, times `velocity`, into out[from..to): compiled, being plain. */
+function addScaled(
+  out: Float32Array,
+  voice: Float32Array,
+  start: number,
+  from: number,
+  to: number,
+  velocity: number,
+): void {
+  for (let i = from; i < to; i++) out[i] = (out[i] as number) + (voice[i - start] as number) * velocity;
+}
+
 export class Composer {
   /** Samples that spilled past the end of the last phrase. */
   carry = new Float32Array(0);
   progression = 0;
   /** The melody's current scale degree. */
   melodyStep = 9;
-  /** Rendered voices by `voiceKey`. */
+  /** Rendered voices by `voiceKey`, at most `cacheLimit` of them. */
   readonly cache = new Map<string, Float32Array>();
+  /** When each cached voice was last mixed, on a counter of uses. */
+  private readonly lastUsed = new Map<string, number>();
+  private uses = 0;
+  /** The phrases' mixing buffer, kept between phrases: a phrase is several megabytes. */
+  private scratch = new Float32Array(0);
+  private scratchBusy = false;
+  private readonly carryStore = new Float32Array(lengthOf(OVERFLOW_SECONDS));
 
-  constructor(private readonly random: Random = Math.random) {}
+  constructor(
+    private readonly random: Random = Math.random,
+    private readonly cacheLimit = CACHED_VOICES,
+  ) {}
 
-  /** One four-bar phrase, mixed: exactly four bars of samples. */
+  /** One four-bar phrase, mixed: exactly four bars of samples, the caller's own. */
   nextPhrase(mood: Mood, rainy: boolean): Float32Array {
-    return finish(this.nextPhraseSteps(mood, rainy));
+    return finish(this.nextPhraseSteps(mood, rainy)).slice();
   }
 
   /** The 28 s intro score. */
@@ -77,7 +105,10 @@ export class Composer {
     return finish(this.storySteps());
   }
 
-  /** Composes the phrase now (the composer's state moves on at once) and mixes it in steps. */
+  /**
+   * Composes the phrase now (the composer's state moves on at once) and mixes it in steps. The
+   * samples it ends with are the composer's mixing buffer: copy them before the next phrase starts.
+   */
   nextPhraseSteps(mood: Mood, rainy: boolean): SampleJob {
     const { seconds, events } = this.composePhrase(mood, rainy);
     return this.mix(seconds, events, true);
@@ -150,26 +181,49 @@ export class Composer {
    */
   private *mix(seconds: number, events: readonly NoteEvent[], carried: boolean): SampleJob {
     const length = lengthOf(seconds);
-    const out = new Float32Array(length + lengthOf(OVERFLOW_SECONDS));
-    if (carried) out.set(this.carry.subarray(0, out.length));
-    this.carry = new Float32Array(0);
-    for (const event of events) {
-      const voice = yield* this.voice(event);
-      const start = Math.floor(event.time * SAMPLE_RATE);
-      const end = Math.min(out.length, start + voice.length);
-      for (let i = start; i < end; i++)
-        out[i] = (out[i] as number) + (voice[i - start] as number) * event.velocity;
+    const size = length + lengthOf(OVERFLOW_SECONDS);
+    // Phrases reuse one buffer; the story, or a phrase mixed while another is, gets its own.
+    const reuse = carried && !this.scratchBusy;
+    let out: Float32Array;
+    if (reuse) {
+      this.scratchBusy = true;
+      if (this.scratch.length < size) this.scratch = new Float32Array(size);
+      else this.scratch.fill(0, 0, size);
+      out = this.scratch.subarray(0, size);
+    } else out = new Float32Array(size);
+    try {
+      // Megabytes of fresh memory are a step of their own.
       yield;
+      if (carried) out.set(this.carry.subarray(0, out.length));
+      this.carry = new Float32Array(0);
+      for (const event of events) {
+        const voice = yield* this.voice(event);
+        const start = Math.floor(event.time * SAMPLE_RATE);
+        const end = Math.min(out.length, start + voice.length);
+        // The first mixes run before the engine has compiled the loop: a step's samples at a time.
+        for (let from = start; from < end; from += STEP_SAMPLES) {
+          addScaled(out, voice, start, from, Math.min(end, from + STEP_SAMPLES), event.velocity);
+          yield;
+        }
+      }
+      if (carried) {
+        this.carryStore.set(out.subarray(length, size));
+        this.carry = this.carryStore;
+      }
+      // A view, not a copy: a copy of half a minute of samples is a stall of its own.
+      return out.subarray(0, length);
+    } finally {
+      if (reuse) this.scratchBusy = false;
     }
-    // Views, not copies: a copy of half a minute of samples is a stall of its own.
-    if (carried) this.carry = out.subarray(length);
-    return out.subarray(0, length);
   }
 
   private *voice(event: NoteEvent): Generator<void, Float32Array, void> {
     const key = voiceKey(event);
     const cached = this.cache.get(key);
-    if (cached) return cached;
+    if (cached) {
+      this.lastUsed.set(key, ++this.uses);
+      return cached;
+    }
     const frequency = midiToFrequency(event.midi);
     const { kind, duration } = event.voice;
     const samples =
@@ -178,8 +232,25 @@ export class Composer {
         : kind === "piano"
           ? yield* pianoSteps(frequency)
           : yield* padSteps(frequency, duration ?? 0);
+    if (this.cache.size >= this.cacheLimit) this.forgetLeastUsed();
     this.cache.set(key, samples);
+    this.lastUsed.set(key, ++this.uses);
     return samples;
+  }
+
+  private forgetLeastUsed(): void {
+    let oldest: string | null = null;
+    let oldestUse = Infinity;
+    for (const key of this.cache.keys()) {
+      const use = this.lastUsed.get(key) ?? 0;
+      if (use < oldestUse) {
+        oldestUse = use;
+        oldest = key;
+      }
+    }
+    if (oldest === null) return;
+    this.cache.delete(oldest);
+    this.lastUsed.delete(oldest);
   }
 }
 

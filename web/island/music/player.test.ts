@@ -106,6 +106,29 @@ describe("room music", () => {
     expect(heard().length > 0).toBe(plays);
   });
 
+  it("each queued phrase keeps its own samples though the composer mixes every phrase in one buffer", () => {
+    const time = new FakeTime(5000);
+    const ctx = new FakeAudioContext(() => time.seconds - 5000);
+    const scratch = new Float32Array(lengthOf(20));
+    let made = 0;
+    const composer: PhraseSource = {
+      nextPhraseSteps: () => oneStep(() => scratch.subarray(0, lengthOf(12)).fill(++made)),
+      storySteps: () => oneStep(() => new Float32Array(1)),
+    };
+    const prefs = { musicOn: true, musicAlways: false, musicVolume: 0.5 };
+    const music = new MusicPlayer({ context: () => ctx.real, prefs, composer, now: time.now, timers: time });
+    music.active = true;
+    for (let second = 0; second < 40; second++) {
+      time.advance(1);
+      ctx.settle();
+    }
+    expect(made).toBeGreaterThan(3);
+    ctx.sources.forEach((source, i) => {
+      const samples = source.buffer?.getChannelData(0) as Float32Array;
+      expect([samples[0], samples[samples.length - 1]]).toEqual([i + 1, i + 1]);
+    });
+  });
+
   it("switching music off in the settings silences the room", () => {
     const { music, prefs, pass, heard } = setup();
     music.active = true;

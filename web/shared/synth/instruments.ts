@@ -10,23 +10,57 @@ function fadeEnd(samples: Float32Array, count: number): void {
 }
 
 /**
- * Adds amplitude × e^(−decay t) × sin(2π f t) into a buffer. A rotating phasor that
- * shrinks each sample stands in for a sine and an exponential per sample; in double
- * precision it drifts by far less than a 32-bit sample can show.
+ * Turns a shrinking phasor [re, im, cos step, sin step] over out[from..to), adding its imaginary
+ * part: a decaying sine without a sine or an exponential per sample. A plain function, so the
+ * engine compiles its loop, called a step's samples at a time by the generators below.
  */
-function addDecayingSine(out: Float32Array, frequency: number, amplitude: number, decay: number): void {
-  const step = (TWO_PI * frequency) / SAMPLE_RATE;
-  const shrink = Math.exp(-decay / SAMPLE_RATE);
-  const cosStep = Math.cos(step) * shrink;
-  const sinStep = Math.sin(step) * shrink;
-  let re = amplitude;
-  let im = 0;
+function spin(out: Float32Array, from: number, to: number, phasor: Float64Array): void {
+  let re = phasor[0] as number;
+  let im = phasor[1] as number;
+  const cosStep = phasor[2] as number;
+  const sinStep = phasor[3] as number;
   // Plain locals: an array per sample for the swap costs WebKitGTK's engine an allocation each.
-  for (let i = 0; i < out.length; i++) {
+  for (let i = from; i < to; i++) {
     out[i] = (out[i] as number) + im;
     const nextRe = re * cosStep - im * sinStep;
     im = re * sinStep + im * cosStep;
     re = nextRe;
+  }
+  phasor[0] = re;
+  phasor[1] = im;
+}
+
+/**
+ * Adds amplitude × e^(−decay t) × sin(2π f t) into a buffer, a step's samples at a time: a first
+ * note runs before the engine has compiled the loop, and a whole partial then held the page for
+ * tens of milliseconds. In double precision the phasor drifts by far less than a 32-bit sample
+ * can show.
+ */
+function* addDecayingSine(
+  out: Float32Array,
+  frequency: number,
+  amplitude: number,
+  decay: number,
+): Generator<void, void, void> {
+  const step = (TWO_PI * frequency) / SAMPLE_RATE;
+  const shrink = Math.exp(-decay / SAMPLE_RATE);
+  const phasor = Float64Array.of(amplitude, 0, Math.cos(step) * shrink, Math.sin(step) * shrink);
+  for (let from = 0; from < out.length; from += STEP_SAMPLES) {
+    if (from > 0) yield;
+    spin(out, from, Math.min(out.length, from + STEP_SAMPLES), phasor);
+  }
+}
+
+/** Scales out[from..to) to a level with a linear onset over its first `attack` seconds. */
+function scaleWithOnset(out: Float32Array, from: number, to: number, attack: number, level: number): void {
+  for (let i = from; i < to; i++) out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / attack) * level;
+}
+
+/** A note brought to its level with a short onset, a step's samples at a time. */
+function* shape(out: Float32Array, attack: number, level: number): Generator<void, void, void> {
+  for (let from = 0; from < out.length; from += STEP_SAMPLES) {
+    if (from > 0) yield;
+    scaleWithOnset(out, from, Math.min(out.length, from + STEP_SAMPLES), attack, level);
   }
 }
 
@@ -47,12 +81,10 @@ export function bell(frequency: number): Float32Array {
 export function* bellSteps(frequency: number): Generator<void, Float32Array, void> {
   const out = new Float32Array(lengthOf(3));
   for (const [ratio, amplitude, decay] of BELL_PARTIALS) {
-    if (frequency * ratio < BELL_CEILING) addDecayingSine(out, frequency * ratio, amplitude, decay);
+    if (frequency * ratio < BELL_CEILING) yield* addDecayingSine(out, frequency * ratio, amplitude, decay);
     yield;
   }
-  for (let i = 0; i < out.length; i++) {
-    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.002) * 0.42;
-  }
+  yield* shape(out, 0.002, 0.42);
   fadeEnd(out, 2000);
   return out;
 }
@@ -71,15 +103,14 @@ export function* pianoSteps(frequency: number): Generator<void, Float32Array, vo
   const ring = clamp(262 / frequency, 0.6, 1.4);
   for (const [index, amplitude] of PIANO_HARMONICS.entries()) {
     const k = index + 1;
-    if (k * frequency < PIANO_CEILING) addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
+    if (k * frequency < PIANO_CEILING)
+      yield* addDecayingSine(out, k * frequency, amplitude, (0.9 + 0.8 * k) / ring);
     yield;
   }
   // A slightly sharp second string beats slowly against the first.
-  addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
+  yield* addDecayingSine(out, 1.0013 * frequency, 0.4, 1.1 / ring);
   yield;
-  for (let i = 0; i < out.length; i++) {
-    out[i] = (out[i] as number) * Math.min(1, i / SAMPLE_RATE / 0.004) * 0.3;
-  }
+  yield* shape(out, 0.004, 0.3);
   fadeEnd(out, 4000);
   return out;
 }

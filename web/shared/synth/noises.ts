@@ -129,7 +129,7 @@ export function chime(): Float32Array {
   return finish(chimeSteps());
 }
 
-/** The chime a bell's partial at a time. */
+/** The chime a step's samples of a bell's partial at a time. */
 export function* chimeSteps(): SampleJob {
   const bells: { samples: Float32Array; at: number }[] = [];
   for (const [frequency, start] of CHIME_NOTES)

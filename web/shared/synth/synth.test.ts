@@ -25,6 +25,14 @@ function seeded(seed: number): Random {
 const silentNoise: Random = () => 0.5;
 const samplesOf = (seconds: number) => Math.floor(seconds * SAMPLE_RATE);
 
+/** Runs a job to its end: its samples and the steps it took. */
+function runCounting(job: SampleJob): { count: number; result: Float32Array } {
+  for (let count = 1; ; count++) {
+    const next = job.next();
+    if (next.done) return { count, result: next.value };
+  }
+}
+
 function rms(samples: Float32Array, from = 0, to = samples.length): number {
   let sum = 0;
   for (let i = from; i < to; i++) sum += (samples[i] as number) ** 2;
@@ -154,14 +162,7 @@ describe("generators made in steps", () => {
   it.each(cases)(
     "%s makes the same sound, no more than a step's samples at a time",
     (_n, job, whole, fewest) => {
-      const steps = job(seeded(5));
-      let count = 0;
-      let result: Float32Array | undefined;
-      while (!result) {
-        const next = steps.next();
-        count++;
-        if (next.done) result = next.value;
-      }
+      const { count, result } = runCounting(job(seeded(5)));
       expect(count).toBeGreaterThanOrEqual(fewest);
       expect(result).toEqual(whole(seeded(5)));
     },
@@ -177,25 +178,27 @@ describe("generators made in steps", () => {
   ] as const)(
     "the %s is made no more than a step's samples at a time",
     (_n, job, seconds) => {
-      const steps = job();
-      let count = 0;
-      let result: Float32Array | undefined;
-      while (!result) {
-        const next = steps.next();
-        count++;
-        if (next.done) result = next.value;
-      }
+      const { count, result } = runCounting(job());
       expect(result.length).toBe(samplesOf(seconds));
       expect(count).toBeGreaterThanOrEqual(Math.ceil(samplesOf(seconds) / STEP_SAMPLES));
     },
     30_000,
   );
 
-  it("the chime makes a partial of a bell a step", () => {
-    const steps = synth.chimeSteps();
-    const done = Array.from({ length: 13 }, () => steps.next().done);
-    expect(done).toEqual([...Array<boolean>(12).fill(false), true]);
-  });
+  // A first note runs before the engine has compiled the partials' loop: no step may hold a whole one.
+  it.each([
+    ["piano", () => synth.pianoSteps(261.63), () => synth.piano(261.63), 7, 3.5],
+    ["bell", () => synth.bellSteps(1046.5), () => synth.bell(1046.5), 4, 3],
+    // Three bells of four partials.
+    ["chime", () => synth.chimeSteps(), () => synth.chime(), 12, 3],
+  ] as const)(
+    "the %s makes a step's samples of a partial at a time, and the same sound as at once",
+    (_n, job, whole, partials, seconds) => {
+      const { count, result } = runCounting(job());
+      expect(count).toBeGreaterThanOrEqual(partials * Math.floor(samplesOf(seconds) / STEP_SAMPLES));
+      expect(result).toEqual(whole());
+    },
+  );
 });
 
 describe("the formant voice", () => {
