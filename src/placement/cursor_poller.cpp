@@ -52,22 +52,21 @@ void CursorPoller::run(std::stop_token stop) {
 void CursorPoller::tick() {
     if (++ticks_ % kMonitorCheckTicks == 0) checkMonitor();
 
-    const auto position = desk_.islandPosition();
-    if (!position) return;
-    const auto pointer = desk_.pointer();
-    if (!pointer) return;
-    const double s = scaleAt(desk_.monitors(), *position);
+    const auto read = desk_.pointerOverIsland();
+    if (!read) return;
+    const auto& [position, pointer] = *read;
+    const double s = scaleAt(desk_.monitors(), position);
     const bool drag =
-        isDragging(shared_.mode(), pointer->leftDown, [this] { return desk_.cursorName(); });
-    const double px = (pointer->at.x - position->x) / s;
-    const double py = (pointer->at.y - position->y) / s;
+        isDragging(shared_.mode(), pointer.leftDown, [this] { return desk_.cursorName(); });
+    const double px = (pointer.at.x - position.x) / s;
+    const double py = (pointer.at.y - position.y) / s;
 
     const bool moved = !last_ || std::abs(px - last_->x) >= 1 || std::abs(py - last_->y) >= 1 ||
                        drag != last_->drag;
     // New rectangles are tested at once, so that a still pointer is not left over a stale one.
     const bool rectsChanged = shared_.rectsChanged.exchange(false);
     if (!moved && !rectsChanged) return;
-    updateClickThrough(px, py, pointer->leftDown);
+    updateClickThrough(px, py, pointer.leftDown);
     if (!moved) return;
     events_.emitAll("cursor", nlohmann::json{{"x", px}, {"y", py}, {"drag", drag}});
     last_ = Last{px, py, drag};

@@ -21,6 +21,12 @@ struct PointerState {
     bool leftDown = false;
 };
 
+// The pointer and the island window's top-left corner, read together.
+struct PointerOverIsland {
+    ScreenPoint island;
+    PointerState pointer;
+};
+
 class IslandDesk {
   public:
     virtual ~IslandDesk() = default;
@@ -33,9 +39,9 @@ class IslandDesk {
     // true: mouse input passes through the island's window; false: it takes the mouse everywhere.
     virtual void setIgnoreMouse(bool ignore) = 0;
 
-    // The island window's top-left corner on the screen; nothing when it cannot be read.
-    virtual std::optional<ScreenPoint> islandPosition() = 0;
-    virtual std::optional<PointerState> pointer() = 0;
+    // The pointer and where the island window's corner is on the screen, in one read, as the
+    // poller takes them 60 times a second; nothing when either cannot be read.
+    virtual std::optional<PointerOverIsland> pointerOverIsland() = 0;
     // The shown cursor's name; nothing when it cannot be read or is hidden.
     virtual std::optional<std::string> cursorName() = 0;
 };

@@ -56,13 +56,10 @@ class FakeDesk : public IslandDesk {
         std::lock_guard lock(mutex_);
         seen_.ignoreMouse.push_back(ignore);
     }
-    std::optional<ScreenPoint> islandPosition() override {
+    std::optional<PointerOverIsland> pointerOverIsland() override {
         std::lock_guard lock(mutex_);
-        return position_;
-    }
-    std::optional<PointerState> pointer() override {
-        std::lock_guard lock(mutex_);
-        return pointer_;
+        if (!position_ || !pointer_) return std::nullopt;
+        return PointerOverIsland{*position_, *pointer_};
     }
     std::optional<std::string> cursorName() override {
         std::lock_guard lock(mutex_);

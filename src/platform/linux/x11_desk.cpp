@@ -122,32 +122,23 @@ Display* X11Desk::pollerDisplay() {
     return pollerDisplay_.get();
 }
 
-std::optional<ScreenPoint> X11Desk::islandPosition() {
+std::optional<PointerOverIsland> X11Desk::pointerOverIsland() {
     const Window island = windows_.islandXid();
     if (island == 0) return std::nullopt;
     std::lock_guard lock(pollerLock_);
     Display* x = pollerDisplay();
     if (!x) return std::nullopt;
-    int rx = 0, ry = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(x, island, DefaultRootWindow(x), 0, 0, &rx, &ry, &child)) {
-        return std::nullopt;
-    }
-    return ScreenPoint{static_cast<double>(rx), static_cast<double>(ry)};
-}
-
-std::optional<PointerState> X11Desk::pointer() {
-    std::lock_guard lock(pollerLock_);
-    Display* x = pollerDisplay();
-    if (!x) return std::nullopt;
+    // Asked of the island's window, one round trip gives the pointer both on the screen and
+    // relative to the window, and so the window's corner.
     Window root = 0, child = 0;
     int rx = 0, ry = 0, wx = 0, wy = 0;
     unsigned int mask = 0;
-    if (!XQueryPointer(x, DefaultRootWindow(x), &root, &child, &rx, &ry, &wx, &wy, &mask)) {
+    if (!XQueryPointer(x, island, &root, &child, &rx, &ry, &wx, &wy, &mask)) {
         return std::nullopt;  // on another X screen
     }
-    return PointerState{{static_cast<double>(rx), static_cast<double>(ry)},
-                        (mask & Button1Mask) != 0};
+    return PointerOverIsland{
+        {static_cast<double>(rx - wx), static_cast<double>(ry - wy)},
+        {{static_cast<double>(rx), static_cast<double>(ry)}, (mask & Button1Mask) != 0}};
 }
 
 std::optional<std::string> X11Desk::cursorName() {

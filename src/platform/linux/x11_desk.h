@@ -31,8 +31,7 @@ class X11Desk : public IslandDesk {
     std::vector<Monitor> monitors() override;
     void placeIsland(const PixelRect& rect) override;
     void setIgnoreMouse(bool ignore) override;
-    std::optional<ScreenPoint> islandPosition() override;
-    std::optional<PointerState> pointer() override;
+    std::optional<PointerOverIsland> pointerOverIsland() override;
     std::optional<std::string> cursorName() override;
 
   private:
