@@ -1,7 +1,6 @@
-// The cat's canvases while he is out. The cat is painted on a small canvas that moves with him:
-// a frame then costs the engine the cat's area, where a window-wide canvas made WebKitGTK repaint
-// and send the whole window in software rendering. Outside the Host a window-wide canvas under
-// it holds the made-up desktop, painted once per scan.
+// The cat's canvases while he is out. He is painted on a small canvas that moves with him, so
+// the page holds no window-wide picture inside the Host (a full-screen canvas is megabytes). Outside
+// the Host a window-wide canvas under it holds the made-up desktop, painted once per scan.
 import { drawDeskScene, type DeskDress, type DeskLife } from "../desk";
 import type { DeskCat } from "./body";
 import type { DeskPainter } from "./controller";
@@ -63,7 +62,7 @@ export interface DeskCanvasDeps {
 const MARGIN = 48;
 
 /** The page rectangle the cat's canvas covers for `area`: grown by the margin, whole pixels. */
-export function catFrame(area: Rect): Rect {
+function catFrame(area: Rect): Rect {
   const x = Math.floor(area.x) - MARGIN;
   const y = Math.floor(area.y) - MARGIN;
   return { x, y, w: Math.ceil(area.x + area.w) + MARGIN - x, h: Math.ceil(area.y + area.h) + MARGIN - y };
