@@ -20,9 +20,9 @@ export const WREATH = { x: 0.66, y: 54 } as const;
 /** The bedroom's garland: the height of its ends and its sag in the middle. */
 export const BEDROOM_GARLAND = { y: 10, sag: 8 } as const;
 
-// The items swing and twinkle slowly (an item's edge moves a tenth of a pixel in a step): the
-// room's decorations are drawn again twenty times a second and stamped in between.
-const RATE = 20;
+// The items swing and twinkle slowly (an item's edge moves a fifth of a pixel in a step): the
+// room's decorations are drawn again ten times a second and stamped in between.
+const RATE = 10;
 
 /** The holiday's decorations for a room w × h, as at t; the bedroom's garland dims with the lights out. */
 export function drawRoomDecorations(
