@@ -10,7 +10,7 @@ const nodeGlobals = {
 };
 
 export default tseslint.config(
-  { ignores: ["dist/", "build/", "node_modules/", "test-results/", "playwright-report/"] },
+  { ignores: ["dist/", "build/", "build-fuzz/", "node_modules/", "test-results/", "playwright-report/"] },
   js.configs.recommended,
   ...tseslint.configs.strict,
   {
