@@ -5,6 +5,7 @@ import type { Look } from "../shared/sky";
 import { holidayIds, type HolidayId } from "../shared/wallet/holidays";
 import {
   BEDROOM_GARLAND,
+  decorationsTime,
   drawHolidayProp,
   garlandCount,
   garlandPoint,
@@ -34,7 +35,9 @@ async function stage(options: HarnessOptions, change?: (h: Harness) => void) {
   const ctx = makeCanvas(STAGE.w * ZOOM, STAGE.h * ZOOM);
   ctx.scale(ZOOM, ZOOM);
   h.draw(ctx, 60);
-  return { h, t: h.scene.lastT, at: (x: number, y: number): Rgba => pixelAt(ctx, x * ZOOM, y * ZOOM) };
+  // The decorations that swing are drawn into a layer a few times a second: they show its time.
+  const t = decorationsTime(h.scene.lastT);
+  return { h, t, at: (x: number, y: number): Rgba => pixelAt(ctx, x * ZOOM, y * ZOOM) };
 }
 
 function problems(found: readonly (string | null)[]): string | null {

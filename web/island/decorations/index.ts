@@ -4,6 +4,13 @@ export { drawFenceBunting, drawGarland, garlandCount, garlandPoint } from "./gar
 export { drawBalloonOrnament, drawHangingOrnaments } from "./ornaments";
 export { drawBalloon, drawConfetti, drawPresent, drawPumpkin } from "./propKit";
 export { drawHolidayProp } from "./props";
-export { BEDROOM_GARLAND, drawRoomDecorations, holidayDecor, KITCHEN_ORNAMENTS, WREATH } from "./room";
+export {
+  BEDROOM_GARLAND,
+  decorationsTime,
+  drawRoomDecorations,
+  holidayDecor,
+  KITCHEN_ORNAMENTS,
+  WREATH,
+} from "./room";
 export { starPath, withGlow } from "./shapes";
 export { drawWreath, wreathColours } from "./wreath";

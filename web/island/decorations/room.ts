@@ -24,6 +24,11 @@ export const BEDROOM_GARLAND = { y: 10, sag: 8 } as const;
 // room's decorations are drawn again ten times a second and stamped in between.
 const RATE = 10;
 
+/** The time the room's decorations layer shows at t: that of its last drawing. */
+export function decorationsTime(t: number): number {
+  return Math.floor(t * RATE) / RATE;
+}
+
 /** The holiday's decorations for a room w × h, as at t; the bedroom's garland dims with the lights out. */
 export function drawRoomDecorations(
   ctx: Ctx,
