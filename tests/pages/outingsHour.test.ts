@@ -1,4 +1,5 @@
 import { expect, test } from "@playwright/test";
+import { STEP_KINDS } from "../../web/island/outings/stepKinds";
 import { madeUpDesktop } from "../../web/island/outings/terrain";
 import { emit, installHost, pageErrors } from "./kit";
 
@@ -13,34 +14,6 @@ import { emit, installHost, pageErrors } from "./kit";
 const VIEW = { width: 1280, height: 540 };
 const SEED = 2024;
 const HOUR = 3600;
-
-/** Every kind of step the cat has. */
-const KINDS = [
-  "walk",
-  "hop",
-  "sit",
-  "groom",
-  "loaf",
-  "sleep",
-  "stare",
-  "meow",
-  "follow",
-  "chase",
-  "pounce",
-  "peek",
-  "playAlone",
-  "watch",
-  "vibe",
-  "rummage",
-  "bringGift",
-  "dropGift",
-  "nudgeCup",
-  "watchCup",
-  "stomp",
-  "plea",
-  "ask",
-  "intoNotch",
-];
 
 interface Run {
   /** How many times each kind of step began. */
@@ -196,7 +169,7 @@ test("an hour of outings passes without error, meets every kind of step and ends
   await emit(page, "island-call", { method: "callHome" });
   await page.clock.runFor(15_000);
   const end = await run();
-  const missing = KINDS.filter((k) => !(k in end.steps));
+  const missing = STEP_KINDS.filter((k) => !(k in end.steps));
   expect(missing, `steps begun: ${JSON.stringify(end.steps)}`).toEqual([]);
   // He walked on the keyboard, but never twice within 2700 s.
   expect(end.notes.length).toBeGreaterThan(0);

@@ -4,33 +4,8 @@ import { DeskCat } from "./body";
 import { DeskPlans } from "./plans";
 import { madeUpDesktop, Terrain } from "./terrain";
 import { FakeMindLife } from "./testing";
+import { STEP_KINDS } from "./stepKinds";
 
-const KINDS = [
-  "walk",
-  "hop",
-  "sit",
-  "groom",
-  "loaf",
-  "sleep",
-  "stare",
-  "meow",
-  "follow",
-  "chase",
-  "pounce",
-  "peek",
-  "playAlone",
-  "watch",
-  "vibe",
-  "rummage",
-  "bringGift",
-  "dropGift",
-  "nudgeCup",
-  "watchCup",
-  "stomp",
-  "plea",
-  "ask",
-  "intoNotch",
-];
 const WAKES = ["happy", "grumpy", "lazy", "storming"] as const;
 
 describe("an hour on the made-up desktop", () => {
@@ -125,7 +100,7 @@ describe("an hour on the made-up desktop", () => {
       cat.tick(t);
     }
     expect(homes).toBe(outings + 1);
-    expect(KINDS.filter((k) => !seen.has(k))).toEqual([]);
+    expect(STEP_KINDS.filter((k) => !seen.has(k))).toEqual([]);
     // The keyboard walk came, but never twice within 2700 s.
     expect(notes.length).toBeGreaterThan(0);
     notes.slice(1).forEach((at, i) => expect(at - (notes[i] ?? 0)).toBeGreaterThan(2700));
