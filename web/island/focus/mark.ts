@@ -4,7 +4,8 @@ import { drawCoin } from "../props";
 import { FONT } from "../props/kit";
 import { drawTomatoClock, type TomatoClock } from "./clock";
 
-const GAIN_SHOWN_S = 2.5;
+/** How long "+N" floats over the mark after a gain, in seconds. */
+export const GAIN_SHOWN_S = 2.5;
 
 export interface FocusMarkState {
   label: string;

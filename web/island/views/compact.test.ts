@@ -10,11 +10,16 @@ interface Case {
   face?: Face | null;
   need?: Need | null;
   focus?: boolean;
+  /** The focus phase is over and the clock rings. */
+  ringing?: boolean;
+  /** Seconds since the wallet's last gain. */
+  gainAge?: number;
 }
 
-/** The colours the pill asks for in one frame. */
-function colours(c: Case): string[] {
-  const view = new PeekView({
+const WALL = 1_700_000_000;
+
+function peek(c: Case): PeekView {
+  return new PeekView({
     life: { face: c.face ?? null, need: c.need ?? null },
     isOut: () => c.out ?? false,
     coat: () => breeds.orange.coat,
@@ -22,12 +27,21 @@ function colours(c: Case): string[] {
     media: () => "nothing",
     motion: new FaceMotion({ now: () => 5, random: () => 0.5, subscribe: () => () => undefined }),
     gaze: () => ({ x: 0, y: 0 }),
-    focus: { isRunning: c.focus ?? false, phase: c.focus ? "focus" : "idle", label: "24:00", progress: 0.04 },
-    wallet: { lastGain: null },
-    clock: () => 1_700_000_000,
+    focus: {
+      isRunning: c.focus ?? false,
+      phase: c.ringing ? "focusDone" : c.focus ? "focus" : "idle",
+      label: "24:00",
+      progress: 0.04,
+    },
+    wallet: { lastGain: c.gainAge === undefined ? null : { amount: 5, at: (WALL - c.gainAge) * 1000 } },
+    clock: () => WALL,
   });
+}
+
+/** The colours the pill asks for in one frame. */
+function colours(c: Case): string[] {
   const [ctx, recorded] = recordingCanvas();
-  view.drawCompact(ctx, 5, 344, 32);
+  peek(c).drawCompact(ctx, 5, 344, 32);
   return recorded.colours;
 }
 
@@ -50,5 +64,24 @@ describe("the peek pill", () => {
     for (const colour of shown) expect(drawn).toContain(colour);
     for (const colour of absent) expect(drawn).not.toContain(colour);
     if (shown.length === 0) expect(drawn).toEqual([]);
+  });
+});
+
+describe("how soon the peek pill looks again", () => {
+  // Drawn at t = 5, the face's first blink comes at 6.8 with this random source.
+  it.each<[string, Case, number]>([
+    ["a content cat at home: between blinks, at least four times a second", {}, 0.25],
+    ["a hungry cat: the icon bobs ten times a second", { need: "hungry" }, 0.1],
+    ["a hungry cat out on the desktop: the icon alone, as often", { need: "hungry", out: true }, 0.1],
+    ["asleep: the letters rise ten times a second", { face: "sleeping" }, 0.1],
+    ["a focus phase running: its label changes each second", { focus: true, need: "hungry" }, 0.25],
+    ["the phase over: the clock rings, twenty times a second", { focus: true, ringing: true }, 0.05],
+    ["coins just paid float up twenty times a second", { focus: true, gainAge: 1 }, 0.05],
+    ["coins paid long ago are gone", { focus: true, gainAge: 3 }, 0.25],
+    ["under sickness the medicine icon bobs instead", { focus: true, ringing: true, need: "sick" }, 0.1],
+  ])("%s", (_name, c, seconds) => {
+    const view = peek(c);
+    view.drawCompact(recordingCanvas()[0], 5, 344, 32);
+    expect(view.nextChange(5.5)).toBeCloseTo(seconds, 9);
   });
 });

@@ -8,7 +8,7 @@ import { drawCatHead, type Outfit } from "../../shared/painter";
 import { drawNeedIcon } from "../desk";
 import type { FaceMotion } from "../faceMotion";
 import { clockOf } from "../focus/clock";
-import { drawFocusMark } from "../focus/mark";
+import { drawFocusMark, GAIN_SHOWN_S } from "../focus/mark";
 import { FONT, softDisc, wrap } from "../props/kit";
 import type { CompactView, FocusTimer, IslandLife, Point, Wallet } from "../seams";
 import { expressionOf } from "./expression";
@@ -35,9 +35,15 @@ const RAD = Math.PI / 180;
 // The letters grow by scaling one font size: a font of a new size every frame is slow in WebKitGTK.
 const Z_SIZE = 10;
 const Z_FONT = `800 ${Z_SIZE}px ${FONT}`;
-/** The marks bob and the letters rise gently: this often is smooth for them. */
-const MARK_FRAME_S = 1 / 20;
-/** His face and needs change with Life: the pill looks again at least this often. */
+/** The ringing clock rocks fast and the coins float up: this often is smooth for them. */
+const QUICK_FRAME_S = 1 / 20;
+/**
+ * The need icon bobs 2 px and the sleep letters rise 10 px a second: a tenth of a second moves
+ * them under a pixel, and every frame of the pill costs the whole program about half a per cent of
+ * a core.
+ */
+const GENTLE_FRAME_S = 1 / 10;
+/** His face and needs change with Life, the timer's label every second: the pill looks again this often. */
 const LOOK_AGAIN_S = 0.25;
 
 export class PeekView implements CompactView {
@@ -45,11 +51,23 @@ export class PeekView implements CompactView {
 
   /** The head stays still between blinks; the marks bob and the sleep letters rise. */
   nextChange(now: number): number {
-    const { life, focus } = this.deps;
+    const { life } = this.deps;
     const out = this.deps.isOut();
     const face = out ? Infinity : this.deps.motion.stillFor(now);
-    const moving = focus.isRunning || life.need !== null || (!out && life.face === "sleeping");
-    return Math.min(face, moving ? MARK_FRAME_S : Infinity, LOOK_AGAIN_S);
+    const letters = !out && life.face === "sleeping" ? GENTLE_FRAME_S : Infinity;
+    return Math.min(face, letters, this.markFrame(), LOOK_AGAIN_S);
+  }
+
+  /** How soon the mark on the right moves: the timer's while it runs, else the need icon's. */
+  private markFrame(): number {
+    const { life, focus } = this.deps;
+    if (focus.isRunning && life.need !== "sick") {
+      const { waiting } = clockOf(focus, 0);
+      const gain = this.deps.wallet.lastGain;
+      const age = gain ? this.deps.clock() - gain.at / 1000 : Infinity;
+      return waiting || (age >= 0 && age < GAIN_SHOWN_S) ? QUICK_FRAME_S : Infinity;
+    }
+    return life.need !== null ? GENTLE_FRAME_S : Infinity;
   }
 
   drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void {
