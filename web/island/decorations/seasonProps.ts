@@ -1,7 +1,7 @@
 // The floor props of Halloween, Christmas, Easter and Festa Junina, standing on the origin.
 import { oval, strokeLine } from "../props/kit";
 import { glowingDiscs, glowOfShape, type GlowShape } from "../scenery/common";
-import { stamp } from "./pictures";
+import { stamp, stampSlow } from "./pictures";
 import { drawPresent, drawPumpkin, glowingFill } from "./propKit";
 import { clippedBand, EGG_COLOURS, ellipse, fillPath, placed, starPath, type Ctx } from "./shapes";
 
@@ -199,10 +199,23 @@ const fireShape: GlowShape = {
   },
 };
 
+// The fire is drawn again twenty times a second and stamped in between: its flicker is too
+// irregular to stamp from pictures, and a flame's tip moves at most 1.6 units a step, as the
+// frames of a drawn fire do.
+const FIRE_RATE = 20;
+// The fire's glow (blur 8, three deviations each side) round its flames, the wood and the corn.
+const FIRE_BOX = { x: -32, y: -51, w: 64, h: 71 } as const;
+
 /** A bonfire on a ring of stones, its flames flickering and glowing, and a corn cob beside it. */
 export function drawFestaJuninaProp(ctx: Ctx, t: number, lightsOut: boolean): void {
+  stampSlow(ctx, "bonfire", `bonfire ${lightsOut}`, FIRE_BOX, t, FIRE_RATE, (c, at) =>
+    paintBonfire(c, at, lightsOut),
+  );
+}
+
+function paintBonfire(ctx: Ctx, t: number, lightsOut: boolean): void {
   const n = 0.8 + 0.2 * Math.sin(8 * t) * Math.sin(4.7 * t);
-  // The stones, the logs and the corn stand still: stamped; the fire flickers.
+  // The stones, the logs and the corn stand still: stamped.
   stamp(ctx, "bonfire wood", { x: -19, y: -18, w: 38, h: 19 }, drawWood);
   const glowAlpha = (lightsOut ? 1 : 0.7) * n;
   const b = lightsOut ? 8 : 4;
