@@ -40,17 +40,38 @@ void CursorPoller::stop() {
 }
 
 void CursorPoller::run(std::stop_token stop) {
+    std::stop_callback wake(stop, [this] { desk_.wakePointerWait(); });
     while (shared_.waitUntilActive(stop)) {
         while (!stop.stop_requested() && shared_.active()) {
-            sleep_(kTick);
+            if (!rest()) sleep_(kTick);
             if (stop.stop_requested()) return;
             tick();
         }
     }
 }
 
+bool CursorPoller::rest() {
+    if (!resting()) return false;
+    switch (desk_.waitForPointer(kTick * kRestTicks)) {
+        case PointerWait::Unsupported:
+            return false;
+        case PointerWait::Activity:
+            // A mode change moves the window a moment later: stay awake a while.
+            stillTicks_ = 0;
+            return true;
+        case PointerWait::Timeout:
+            // The monitor check stays on time; the tick that follows counts one.
+            sinceMonitorCheck_ += kRestTicks - 1;
+            return true;
+    }
+    return false;
+}
+
 void CursorPoller::tick() {
-    if (++ticks_ % kMonitorCheckTicks == 0) checkMonitor();
+    if (++sinceMonitorCheck_ >= kMonitorCheckTicks) {
+        sinceMonitorCheck_ = 0;
+        checkMonitor();
+    }
 
     const auto read = desk_.pointerOverIsland();
     if (!read) return;
@@ -65,6 +86,8 @@ void CursorPoller::tick() {
                        drag != last_->drag;
     // New rectangles are tested at once, so that a still pointer is not left over a stale one.
     const bool rectsChanged = shared_.rectsChanged.exchange(false);
+    // A held button may turn into a drag without the pointer moving: no rest while it is down.
+    stillTicks_ = moved || rectsChanged || pointer.leftDown ? 0 : stillTicks_ + 1;
     if (!moved && !rectsChanged) return;
     updateClickThrough(px, py, pointer.leftDown);
     if (!moved) return;

@@ -20,10 +20,12 @@ void IslandControl::setWindowMode(WindowMode mode) {
     if (changed) placeIsland(mode);
     shared_.modeChanged(mode, changed, [this](bool through) { desk_.setIgnoreMouse(through); });
     shared_.setActive(mode != WindowMode::Strip);
+    desk_.wakePointerWait();
 }
 
 void IslandControl::setHitRects(std::vector<IslandRect> rects) {
     shared_.setRects(std::move(rects));
+    desk_.wakePointerWait();
 }
 
 void IslandControl::reposition() { placeIsland(shared_.mode()); }

@@ -4,6 +4,7 @@
 // implements it over GDK and X11; tests use a fake. Callable from any thread; window operations
 // are forwarded to the event loop and never wait for it.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ struct ScreenPoint {
 struct PointerState {
     ScreenPoint at;
     bool leftDown = false;
+};
+
+// What ended a wait for the pointer.
+enum class PointerWait {
+    Unsupported,  // the desk cannot watch the pointer: poll it
+    Activity,     // it moved, a button changed, the island's window moved, or wakePointerWait()
+    Timeout,
 };
 
 // The pointer and the island window's top-left corner, read together.
@@ -44,6 +52,14 @@ class IslandDesk {
     virtual std::optional<PointerOverIsland> pointerOverIsland() = 0;
     // The shown cursor's name; nothing when it cannot be read or is hidden.
     virtual std::optional<std::string> cursorName() = 0;
+
+    // Sleeps until the pointer moves, a button is pressed or released, the island's window
+    // moves, or another thread calls wakePointerWait(); at most the time given. The poller's
+    // thread only.
+    virtual PointerWait waitForPointer(std::chrono::milliseconds) {
+        return PointerWait::Unsupported;
+    }
+    virtual void wakePointerWait() {}
 };
 
 }  // namespace purrloft

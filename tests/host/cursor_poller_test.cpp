@@ -1,10 +1,13 @@
 // The cursor poller's rule, tick by tick over a fake pointer: events only on movement of a
 // logical pixel or a change of drag, the click-through switch, the held button, a fresh hit test
-// for new rectangles, and the monitor check every 30 ticks. Then its thread over a gated clock.
+// for new rectangles, and the monitor check every 30 ticks. Then its thread over a gated clock, and
+// its rests on a desk that watches the pointer.
 
 #include "placement/cursor_poller.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "fake_desk.h"
 #include "gated_clock.h"
@@ -217,6 +220,80 @@ TEST_F(PollerFixture, TheThreadTicksEverySixteenMillisecondsOnlyWhileActive) {
 
     clock.release();
     threaded.stop();
+}
+
+TEST_F(PollerFixture, HalfASecondWithoutAChangeBeforeItMayRest) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool restsAfter;
+    };
+    const Case cases[] = {
+        {"a still pointer", [] {}, true},
+        {"a moving pointer", [this, x = 700.0]() mutable { desk.movePointer(x += 1, 50); }, false},
+        {"a held button", [this] { desk.movePointer(650, 50, true); }, false},
+        {"new rectangles",
+         [this] {
+             shared.setRects({{0, 0, 10, 10}});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        desk.movePointer(650, 50);
+        for (int i = 0; i < 40; ++i) poller.tick();
+        ASSERT_TRUE(poller.resting()) << c.what;
+        for (int i = 0; i < CursorPoller::kRestAfterTicks; ++i) {
+            c.change();
+            poller.tick();
+        }
+        EXPECT_EQ(poller.resting(), c.restsAfter) << c.what;
+    }
+}
+
+TEST_F(PollerFixture, ARestingPollerWakesForTheDeskAndTicksFastAgain) {
+    constexpr std::size_t still = CursorPoller::kRestAfterTicks;
+    GatedClock clock;
+    CursorPoller threaded{shared, control, desk, events,
+                          [&clock](std::chrono::milliseconds d) { clock.sleep(d); }};
+    desk.watchPointer();
+    desk.movePointer(700, 50);
+    threaded.start();
+    shared.setActive(true);
+    while (clock.sleeps() == 0) std::this_thread::yield();
+    // The first tick sends; thirty more without a change, and it rests on the desk.
+    for (std::size_t i = 0; i < still; ++i) clock.tick();
+    clock.pass();
+    desk.awaitRests(1);
+    EXPECT_EQ(clock.sleeps(), still + 1);
+    EXPECT_EQ(cursorsTo("island").size(), 1u);
+
+    // Nothing is read until the desk says something happened; then a tick at once, and the
+    // 16 ms ticks again.
+    desk.movePointer(760, 50);
+    desk.endRest(PointerWait::Activity);
+    while (clock.sleeps() == still + 1) std::this_thread::yield();
+    EXPECT_EQ(cursorsTo("island").size(), 2u);
+    EXPECT_EQ(cursorsTo("island").back(), (nlohmann::json{{"x", 160}, {"y", 50}, {"drag", false}}));
+
+    // Rests that end by their timeout count toward the monitor check as the ticks they stand for:
+    // two ticks since the last check, then four rests of six make 26, the fifth passes 30.
+    for (std::size_t i = 0; i + 1 < still; ++i) clock.tick();
+    clock.pass();
+    desk.awaitRests(2);
+    desk.setMonitors({monitor("A", 0, 0, 1280, 1024)});
+    for (int rest = 3; rest <= 6; ++rest) {
+        desk.endRest(PointerWait::Timeout);
+        desk.awaitRests(rest);
+    }
+    EXPECT_EQ(screenChanges(), 0);
+    desk.endRest(PointerWait::Timeout);
+    desk.awaitRests(7);
+    EXPECT_EQ(screenChanges(), 1);
+    EXPECT_EQ(clock.sleeps(), 2 * still + 1) << "still resting after the timeouts";
+
+    clock.release();
+    threaded.stop();  // ends the rest under way
+    EXPECT_TRUE(clock.allSleepsWere(std::chrono::milliseconds(16)));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
 // A desktop for the island's placement and the cursor poller: monitors, pointer and cursor set by
-// the test; window operations recorded. Thread-safe.
+// the test; window operations recorded. Thread-safe. It can watch the pointer: the poller's rests
+// then end when the test says, or at a wake.
 
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,6 +42,26 @@ class FakeDesk : public IslandDesk {
         std::lock_guard lock(mutex_);
         cursor_ = std::move(c);
     }
+    // The poller's rests block until `endRest` or a wake; without this the desk cannot rest.
+    void watchPointer() {
+        std::lock_guard lock(mutex_);
+        watching_ = true;
+    }
+    // Ends the rest under way, or the next one, with `how`.
+    void endRest(PointerWait how) {
+        std::lock_guard lock(mutex_);
+        endings_.push_back(how);
+        changed_.notify_all();
+    }
+    // Waits until the poller has begun `n` rests in all.
+    void awaitRests(int n) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return rests_ >= n; });
+    }
+    int rests() const {
+        std::lock_guard lock(mutex_);
+        return rests_;
+    }
     Seen seen() const {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -67,8 +90,33 @@ class FakeDesk : public IslandDesk {
         return cursor_;
     }
 
+    PointerWait waitForPointer(std::chrono::milliseconds) override {
+        std::unique_lock lock(mutex_);
+        if (!watching_) return PointerWait::Unsupported;
+        ++rests_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return woken_ || !endings_.empty(); });
+        if (woken_) {
+            woken_ = false;
+            return PointerWait::Activity;
+        }
+        const PointerWait how = endings_.front();
+        endings_.pop_front();
+        return how;
+    }
+    void wakePointerWait() override {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+        changed_.notify_all();
+    }
+
   private:
     mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool watching_ = false;
+    bool woken_ = false;
+    int rests_ = 0;
+    std::deque<PointerWait> endings_;
     std::vector<Monitor> monitors_;
     std::optional<ScreenPoint> position_ = ScreenPoint{0, 0};
     std::optional<PointerState> pointer_;

@@ -27,6 +27,12 @@ class GatedClock {
         wake_.notify_all();
         wake_.wait(lock, [&] { return slept_.size() > before; });
     }
+    // Lets one sleep end without waiting for the next (the thread may block elsewhere next).
+    void pass() {
+        std::lock_guard lock(mutex_);
+        ++allowed_;
+        wake_.notify_all();
+    }
     std::size_t sleeps() {
         std::lock_guard lock(mutex_);
         return slept_.size();

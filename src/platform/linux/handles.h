@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -40,5 +41,20 @@ struct DisplayCloser {
     }
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+// A file descriptor, closed with its holder; -1 when there is none.
+class OwnedFd {
+  public:
+    explicit OwnedFd(int fd = -1) : fd_(fd) {}
+    ~OwnedFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
 
 }  // namespace purrloft

@@ -1,8 +1,14 @@
 #include "platform/linux/x11_desk.h"
 
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/Xrandr.h>
 #include <gdk/gdkx.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include <array>
+#include <cstdint>
 
 namespace purrloft {
 
@@ -34,6 +40,27 @@ std::string connectorName(GdkMonitor* monitor) {
     return name;
 }
 
+// Selects the pointer's raw motion and button events of every device on the root window; false
+// without XInput 2.
+bool selectRawPointerEvents(Display* x) {
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(x, "XInputExtension", &opcode, &event, &error)) return false;
+    int major = 2, minor = 0;
+    if (XIQueryVersion(x, &major, &minor) != Success) return false;
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+    XISetMask(bits.data(), XI_RawMotion);
+    XISetMask(bits.data(), XI_RawButtonPress);
+    XISetMask(bits.data(), XI_RawButtonRelease);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
+    return XISelectEvents(x, DefaultRootWindow(x), &mask, 1) == Success;
+}
+
+// Drops the events Xlib has queued; reads none from the connection.
+void dropQueuedEvents(Display* x) {
+    XEvent event;
+    while (XQLength(x) > 0) XNextEvent(x, &event);
+}
+
 PixelRect physical(const GdkRectangle& r, int scale) {
     return {std::int64_t{r.x} * scale, std::int64_t{r.y} * scale, std::int64_t{r.width} * scale,
             std::int64_t{r.height} * scale};
@@ -41,7 +68,8 @@ PixelRect physical(const GdkRectangle& r, int scale) {
 
 }  // namespace
 
-X11Desk::X11Desk(MainQueue& queue, ShellWindows& windows) : queue_(queue), windows_(windows) {}
+X11Desk::X11Desk(MainQueue& queue, ShellWindows& windows)
+    : queue_(queue), windows_(windows), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 X11Desk::~X11Desk() {
     if (screen_) g_signal_handlers_disconnect_by_data(screen_, this);
@@ -118,8 +146,45 @@ Display* X11Desk::pollerDisplay() {
     if (!pollerDisplay_ && !pollerDisplayFailed_) {
         pollerDisplay_.reset(XOpenDisplay(nullptr));
         pollerDisplayFailed_ = !pollerDisplay_;
+        watchesPointer_ =
+            pollerDisplay_ && wake_.get() >= 0 && selectRawPointerEvents(pollerDisplay_.get());
     }
     return pollerDisplay_.get();
+}
+
+void X11Desk::watchIsland(Display* x, Window island) {
+    if (!watchesPointer_ || island == watchedIsland_) return;
+    // Its moves (a mode change, another monitor) move the pointer relative to it.
+    XSelectInput(x, island, StructureNotifyMask);
+    watchedIsland_ = island;
+}
+
+PointerWait X11Desk::waitForPointer(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(pollerLock_);
+    Display* x = pollerDisplay();
+    if (!x || !watchesPointer_) return PointerWait::Unsupported;
+    // Whatever came before this wait is what the tick before it has read already.
+    dropQueuedEvents(x);
+    if (XPending(x) > 0) {
+        dropQueuedEvents(x);
+        return PointerWait::Activity;
+    }
+    std::array<pollfd, 2> fds{pollfd{ConnectionNumber(x), POLLIN, 0},
+                              pollfd{wake_.get(), POLLIN, 0}};
+    const int ready = poll(fds.data(), fds.size(), static_cast<int>(timeout.count()));
+    if (ready <= 0) return ready == 0 ? PointerWait::Timeout : PointerWait::Activity;
+    if (fds[1].revents != 0) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto n = read(wake_.get(), &count, sizeof count);
+    }
+    if (XPending(x) > 0) dropQueuedEvents(x);
+    return PointerWait::Activity;
+}
+
+void X11Desk::wakePointerWait() {
+    if (wake_.get() < 0) return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto n = write(wake_.get(), &one, sizeof one);
 }
 
 std::optional<PointerOverIsland> X11Desk::pointerOverIsland() {
@@ -128,14 +193,17 @@ std::optional<PointerOverIsland> X11Desk::pointerOverIsland() {
     std::lock_guard lock(pollerLock_);
     Display* x = pollerDisplay();
     if (!x) return std::nullopt;
+    watchIsland(x, island);
     // Asked of the island's window, one round trip gives the pointer both on the screen and
     // relative to the window, and so the window's corner.
     Window root = 0, child = 0;
     int rx = 0, ry = 0, wx = 0, wy = 0;
     unsigned int mask = 0;
-    if (!XQueryPointer(x, island, &root, &child, &rx, &ry, &wx, &wy, &mask)) {
-        return std::nullopt;  // on another X screen
-    }
+    const bool same = XQueryPointer(x, island, &root, &child, &rx, &ry, &wx, &wy, &mask);
+    // The round trip has queued what the desk was waiting for while the poller ticks: this read
+    // has seen it.
+    dropQueuedEvents(x);
+    if (!same) return std::nullopt;  // on another X screen
     return PointerOverIsland{
         {static_cast<double>(rx - wx), static_cast<double>(ry - wy)},
         {{static_cast<double>(rx), static_cast<double>(ry)}, (mask & Button1Mask) != 0}};

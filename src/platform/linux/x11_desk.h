@@ -3,7 +3,8 @@
 // The island's desktop on X11: the monitor list (read from GDK and XRandR on the main thread, kept
 // as a snapshot for every thread and taken again when the monitors or the work area change),
 // window operations forwarded to the main thread, and the pointer and cursor read on the
-// poller's own X connection.
+// poller's own X connection, which also waits for the pointer's raw motion and buttons (XInput 2)
+// and for the island window's moves.
 
 #include <X11/Xlib.h>
 #include <gtk/gtk.h>
@@ -33,10 +34,13 @@ class X11Desk : public IslandDesk {
     void setIgnoreMouse(bool ignore) override;
     std::optional<PointerOverIsland> pointerOverIsland() override;
     std::optional<std::string> cursorName() override;
+    PointerWait waitForPointer(std::chrono::milliseconds timeout) override;
+    void wakePointerWait() override;
 
   private:
-    void refreshMonitors();    // main thread
-    Display* pollerDisplay();  // under pollerLock_
+    void refreshMonitors();                       // main thread
+    Display* pollerDisplay();                     // under pollerLock_
+    void watchIsland(Display* x, Window island);  // under pollerLock_
     static void onMonitorsChanged(GdkScreen*, gpointer self);
     static GdkFilterReturn onRootEvent(GdkXEvent* event, GdkEvent*, gpointer self);
 
@@ -52,6 +56,10 @@ class X11Desk : public IslandDesk {
     std::mutex pollerLock_;
     DisplayPtr pollerDisplay_;
     bool pollerDisplayFailed_ = false;
+    bool watchesPointer_ = false;  // XInput 2's raw events are selected on the root window
+    Window watchedIsland_ = 0;
+    // Written by wakePointerWait() from any thread; read by the waiting poller.
+    OwnedFd wake_;
 };
 
 }  // namespace purrloft
