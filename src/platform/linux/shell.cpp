@@ -30,6 +30,9 @@ namespace {
 
 // How long the pages get to save and send what is pending before the Host quits without them.
 constexpr guint kQuitHandOverMs = 1000;
+// Registering again after a first instance went silently, and how long to let it go.
+constexpr int kRegisterAttempts = 3;
+constexpr gulong kRegisterRetryMicroseconds = 300'000;
 
 class Shell : public PageHost {
   public:
@@ -92,11 +95,16 @@ int Shell::run(const char* program) {
     g_signal_connect(app_.get(), "activate", G_CALLBACK(onActivate), this);
 
     // Registering settles which instance runs: the first one sets up here (startup); a second
-    // one only activates the first and ends.
-    GError* raw = nullptr;
-    if (!g_application_register(app_.get(), nullptr, &raw)) {
+    // one only activates the first and ends. A first instance that is ending may still hold the
+    // name and go without answering: then ask again, and the name is free.
+    for (int attempt = 1;; ++attempt) {
+        GError* raw = nullptr;
+        if (g_application_register(app_.get(), nullptr, &raw)) break;
         glib::Error error(raw);
-        fatal(error ? error->message : "the application could not be registered");
+        if (attempt == kRegisterAttempts) {
+            fatal(error ? error->message : "the application could not be registered");
+        }
+        g_usleep(kRegisterRetryMicroseconds);
     }
     // Only the program's name: "--autostart" is the Host's, not GApplication's.
     char* args[] = {const_cast<char*>(program), nullptr};
