@@ -83,7 +83,7 @@ export class FaceMotion {
     return d >= 0 && d < HOP_S ? Math.abs(Math.sin((Math.PI * d) / 0.45)) * (1 - d / HOP_S) : 0;
   }
 
-  /** Seconds until the face next moves by itself at page time t: 0 while it blinks, flinches or hops. */
+  /** Seconds until the face next moves by itself at page time t: 0 while it flinches or hops. */
   stillFor(t: number): number {
     if (t - this.slapAt < FLINCH_S || t - this.greetAt < Math.max(HOP_S, GREET_FACE_S)) return 0;
     const emoteEnds = t < this.emoteUntil ? this.emoteUntil - t : Infinity;

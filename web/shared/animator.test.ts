@@ -148,13 +148,13 @@ describe("FaceAnimator", () => {
 });
 
 describe("how long a face stays still", () => {
-  it("is 0 during a blink and the time to the next one between blinks", () => {
+  it("is a thirtieth of a second during a blink and the time to the next one between blinks", () => {
     // With this random source: the first blink 1.8 s after the first frame, single, the next 3.8 s on.
     const face = new FaceAnimator(() => 0.5);
     face.frame("content", 10);
     expect(face.stillFor(10)).toBeCloseTo(1.8, 9);
     face.frame("content", 11.8);
-    expect(face.stillFor(11.85)).toBe(0);
+    expect(face.stillFor(11.85)).toBeCloseTo(1 / 30, 9);
     face.frame("content", 12.1);
     expect(face.stillFor(12.1)).toBeCloseTo(15.6 - 12.1, 9);
   });

@@ -13,6 +13,11 @@ export class Blinker {
   static readonly close = 0.07;
   static readonly open = 0.13;
   static readonly gap = 0.26;
+  /**
+   * How often the eyelids are drawn while they move: a blink shuts in 70 ms, and thirty steps a
+   * second show it closing and opening as well as sixty, for half the frames.
+   */
+  static readonly step = 1 / 30;
 
   current = -Infinity;
   double = false;
@@ -33,11 +38,11 @@ export class Blinker {
     return blinkShape(e);
   }
 
-  /** Seconds until the eyelids next move at t: 0 during a blink. */
+  /** Seconds until the eyelids next move at t: a step during a blink. */
   stillFor(t: number): number {
     if (this.next === null) return 0;
     const length = Blinker.close + Blinker.open + (this.double ? Blinker.gap : 0);
-    if (t - this.current < length) return 0;
+    if (t - this.current < length) return Blinker.step;
     return Math.max(0, this.next - t);
   }
 
@@ -142,7 +147,7 @@ export class FaceAnimator {
     };
   }
 
-  /** Seconds until this face next moves by itself at t: 0 while it blinks, blends or sways. */
+  /** Seconds until this face next moves by itself at t: 0 while it blends or sways, a step while it blinks. */
   stillFor(t: number): number {
     const blending = t - this.blend.changedAt < ExpressionBlend.duration;
     // A hundredth of a radian is too little to see on an accessory.

@@ -33,7 +33,7 @@ export interface RoomPace {
   media: MediaKind;
   /** The room's own springs (window, lights, scale needle) are still moving. */
   springing: boolean;
-  /** Seconds until his face next moves (blink, blend, emote, flinch): 0 while it does. */
+  /** Seconds until his face next moves (blink, blend, emote, flinch): 0 while it does, but a blink's steps. */
   faceStill: number;
 }
 
