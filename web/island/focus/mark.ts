@@ -4,8 +4,7 @@ import { drawCoin } from "../props";
 import { FONT } from "../props/kit";
 import { drawTomatoClock, type TomatoClock } from "./clock";
 
-/** How long "+N" floats over the mark after a gain, in seconds. */
-export const GAIN_SHOWN_S = 2.5;
+const GAIN_SHOWN_S = 2.5;
 
 export interface FocusMarkState {
   label: string;
@@ -42,6 +41,13 @@ export function drawFocusMark(
   ctx.restore();
 }
 
+/** How far "+N" is through its float at wall-clock seconds `now`, 0 to 1; null when not shown. */
+export function gainProgress(now: number, gain: FocusMarkState["lastGain"]): number | null {
+  if (!gain) return null;
+  const age = now - gain.at / 1000;
+  return age >= 0 && age < GAIN_SHOWN_S ? age / GAIN_SHOWN_S : null;
+}
+
 /** "+N" with a coin, rising 10 px from 16 px above the anchor and fading over 2.5 s. */
 function drawGain(
   ctx: CanvasRenderingContext2D,
@@ -50,10 +56,8 @@ function drawGain(
   now: number,
   gain: FocusMarkState["lastGain"],
 ): void {
-  if (!gain) return;
-  const age = now - gain.at / 1000;
-  if (!(age >= 0 && age < GAIN_SHOWN_S)) return;
-  const k = age / GAIN_SHOWN_S;
+  const k = gainProgress(now, gain);
+  if (!gain || k === null) return;
   const gy = y - 16 - 10 * k;
   ctx.globalAlpha = 1 - k;
   ctx.font = `900 9px ${FONT}`;

@@ -8,7 +8,7 @@ import { drawCatHead, type Outfit } from "../../shared/painter";
 import { drawNeedIcon } from "../desk";
 import type { FaceMotion } from "../faceMotion";
 import { clockOf } from "../focus/clock";
-import { drawFocusMark, GAIN_SHOWN_S } from "../focus/mark";
+import { drawFocusMark, gainProgress } from "../focus/mark";
 import { FONT, softDisc, wrap } from "../props/kit";
 import type { CompactView, FocusTimer, IslandLife, Point, Wallet } from "../seams";
 import { expressionOf } from "./expression";
@@ -60,14 +60,17 @@ export class PeekView implements CompactView {
 
   /** How soon the mark on the right moves: the timer's while it runs, else the need icon's. */
   private markFrame(): number {
-    const { life, focus } = this.deps;
-    if (focus.isRunning && life.need !== "sick") {
-      const { waiting } = clockOf(focus, 0);
-      const gain = this.deps.wallet.lastGain;
-      const age = gain ? this.deps.clock() - gain.at / 1000 : Infinity;
-      return waiting || (age >= 0 && age < GAIN_SHOWN_S) ? QUICK_FRAME_S : Infinity;
+    if (this.showsTimer()) {
+      const { waiting } = clockOf(this.deps.focus, 0);
+      const floating = gainProgress(this.deps.clock(), this.deps.wallet.lastGain) !== null;
+      return waiting || floating ? QUICK_FRAME_S : Infinity;
     }
-    return life.need !== null ? GENTLE_FRAME_S : Infinity;
+    return this.deps.life.need !== null ? GENTLE_FRAME_S : Infinity;
+  }
+
+  /** The timer's mark while it runs, unless he needs medicine. */
+  private showsTimer(): boolean {
+    return this.deps.focus.isRunning && this.deps.life.need !== "sick";
   }
 
   drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void {
@@ -75,7 +78,7 @@ export class PeekView implements CompactView {
     if (!this.deps.isOut()) this.drawHead(ctx, now);
     const x = width - 40;
     const y = height / 2;
-    if (focus.isRunning && life.need !== "sick") {
+    if (this.showsTimer()) {
       const wall = this.deps.clock();
       drawFocusMark(ctx, x, y, wall, {
         label: focus.label,
