@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { CALM_FRAME_S, roomStillFor, type RoomPace } from "./pace";
+import { CALM_FRAME_S, roomStillFor, SNOW_FRAME_S, type RoomPace } from "./pace";
 
 const resting: RoomPace = {
   pose: "sitting",
@@ -9,6 +9,7 @@ const resting: RoomPace = {
   media: "nothing",
   springing: false,
   faceStill: 2,
+  garden: false,
 };
 
 describe("how soon the room changes by itself", () => {
@@ -23,7 +24,18 @@ describe("how soon the room changes by itself", () => {
     ["a blink due sooner than the calm frame", { faceStill: 0.03 }, 0.03],
     ["rain", { look: { time: "day", weather: "rain" } }, 0],
     ["a storm", { look: { time: "night", weather: "storm" } }, 0],
-    ["snow", { look: { time: "day", weather: "snow" } }, 0],
+    ["snow past the windows at the calm rate", { look: { time: "day", weather: "snow" } }, CALM_FRAME_S],
+    [
+      "snow over the garden thirty times a second",
+      { look: { time: "day", weather: "snow" }, garden: true },
+      SNOW_FRAME_S,
+    ],
+    ["rain over the garden on every frame", { look: { time: "day", weather: "rain" }, garden: true }, 0],
+    [
+      "a blink in the snowy garden",
+      { look: { time: "day", weather: "snow" }, garden: true, faceStill: 0 },
+      0,
+    ],
     ["clouds at the calm rate", { look: { time: "day", weather: "cloudy" } }, CALM_FRAME_S],
     ["music: his head bobs", { media: "music" }, 0],
     ["the window or the lights still moving", { springing: true }, 0],

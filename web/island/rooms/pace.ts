@@ -6,6 +6,11 @@ import type { Look } from "../../shared/sky";
 
 /** A resting room still breathes, drifts and twinkles: this often is smooth enough for that. */
 export const CALM_FRAME_S = 1 / 15;
+/**
+ * Snow over the whole garden falls about 50 px a second: thirty frames a second move a flake under
+ * 2 px. Indoors it only falls past the windows, a pixel a calm frame.
+ */
+export const SNOW_FRAME_S = 1 / 30;
 /** A new pose settles on the cat's springs for about this long. */
 const SETTLE_S = 1.5;
 
@@ -35,13 +40,16 @@ export interface RoomPace {
   springing: boolean;
   /** Seconds until his face next moves (blink, blend, emote, flinch): 0 while it does, but a blink's steps. */
   faceStill: number;
+  /** The garden, where snow falls in front of everything. */
+  garden: boolean;
 }
 
 /** Seconds until the room next changes by itself: 0 while anything in it moves. */
 export function roomStillFor(p: RoomPace): number {
   if (!calmPoses.has(p.pose) || p.busy || p.beatAge < SETTLE_S || p.springing) return 0;
-  // Falling rain and snow, lightning, and his head bobbing to music move on every frame.
-  if (p.look.weather === "rain" || p.look.weather === "snow" || p.look.weather === "storm") return 0;
+  // Falling rain, lightning, and his head bobbing to music move on every frame.
+  if (p.look.weather === "rain" || p.look.weather === "storm") return 0;
   if (p.media === "music") return 0;
-  return Math.min(CALM_FRAME_S, p.faceStill);
+  const snowing = p.look.weather === "snow" && p.garden;
+  return Math.min(snowing ? SNOW_FRAME_S : CALM_FRAME_S, p.faceStill);
 }

@@ -132,6 +132,7 @@ export class RoomScene implements RoomSceneShape {
       media: this.deps.media(),
       springing,
       faceStill: this.motion.stillFor(this.pageClock()),
+      garden: this.kind === "garden",
     });
   }
 
