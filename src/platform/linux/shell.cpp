@@ -34,6 +34,28 @@ constexpr guint kQuitHandOverMs = 1000;
 constexpr int kRegisterAttempts = 3;
 constexpr gulong kRegisterRetryMicroseconds = 300'000;
 
+// WebKit releases caches and collects garbage only past a third of the machine's memory (at most
+// 3 GB), so a day of opening and closing the island piled up hundreds of megabytes in the pages'
+// process. Their process needs about 150 MB hidden and 330 MB open on a room.
+constexpr guint kPagesMemoryMb = 1000;
+constexpr double kReleaseCachesAt = 0.3;  // of kPagesMemoryMb
+constexpr double kReleaseAllAt = 0.5;
+constexpr double kMemoryCheckSeconds = 10;
+
+// The pages' context: nothing kept on disk, and the memory limits above (never a kill).
+glib::Ref<WebKitWebContext> newPagesContext() {
+    std::unique_ptr<WebKitMemoryPressureSettings, decltype(&webkit_memory_pressure_settings_free)>
+        memory(webkit_memory_pressure_settings_new(), webkit_memory_pressure_settings_free);
+    webkit_memory_pressure_settings_set_memory_limit(memory.get(), kPagesMemoryMb);
+    webkit_memory_pressure_settings_set_conservative_threshold(memory.get(), kReleaseCachesAt);
+    webkit_memory_pressure_settings_set_strict_threshold(memory.get(), kReleaseAllAt);
+    webkit_memory_pressure_settings_set_poll_interval(memory.get(), kMemoryCheckSeconds);
+    glib::Ref<WebKitWebsiteDataManager> data(webkit_website_data_manager_new_ephemeral());
+    return glib::Ref<WebKitWebContext>(
+        WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data.get(),
+                                        "memory-pressure-settings", memory.get(), nullptr)));
+}
+
 class Shell : public PageHost {
   public:
     Shell(Paths paths, bool autostarted, ShellHooks hooks)
@@ -138,7 +160,7 @@ void Shell::setup() {
 
     // The island first, so that its page loads while the rest is made. Pages cannot call the
     // Host before the main loop runs, so they never see the store before it is loaded.
-    context_.reset(webkit_web_context_new_ephemeral());
+    context_ = newPagesContext();
     // The pages' web process runs in WebKit's sandbox wherever the machine can run it.
     if (auto unusable = webSandboxUnusable()) {
         core_.log().append("web process sandbox: off (" + *unusable + ")");
