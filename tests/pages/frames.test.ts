@@ -130,23 +130,29 @@ test("the open room draws a walking cat on every frame", async ({ page }) => {
   expect(errors).toEqual([]);
 });
 
-test("at night the open bedroom draws his sleep at a calm rate", async ({ page }) => {
-  const errors = await openIsland(page, { ...onboarded, peekIdleSeconds: 600 }, NIGHT);
-  await page.mouse.move(AWAY.x, AWAY.y);
-  await page.clock.runFor(6000);
-  await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
-  await page.clock.runFor(1000);
-  await page.mouse.down();
-  await page.mouse.up();
-  await page.mouse.move(AWAY.x, AWAY.y);
-  // The island opens and the lights fade out; then he sleeps, breathing slowly.
-  await page.clock.runFor(5000);
-  const sleeping = await framesOver(page, 4000);
-  expect(sleeping.offered).toBeGreaterThan(200);
-  expect(sleeping.drawn).toBeLessThan(sleeping.offered * 0.35);
-  expect(sleeping.drawn).toBeGreaterThan(sleeping.offered * 0.1);
-  expect(errors).toEqual([]);
-});
+// In the second half of December it always snows: past the windows the flakes keep the calm rate.
+for (const [when, night] of [
+  ["at night", NIGHT],
+  ["on a snowy December night", new Date("2025-12-20T23:30:00")],
+] as const) {
+  test(`${when} the open bedroom draws his sleep at a calm rate`, async ({ page }) => {
+    const errors = await openIsland(page, { ...onboarded, peekIdleSeconds: 600 }, night);
+    await page.mouse.move(AWAY.x, AWAY.y);
+    await page.clock.runFor(6000);
+    await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+    await page.clock.runFor(1000);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.mouse.move(AWAY.x, AWAY.y);
+    // The island opens and the lights fade out; then he sleeps, breathing slowly.
+    await page.clock.runFor(5000);
+    const sleeping = await framesOver(page, 4000);
+    expect(sleeping.offered).toBeGreaterThan(200);
+    expect(sleeping.drawn).toBeLessThan(sleeping.offered * 0.35);
+    expect(sleeping.drawn).toBeGreaterThan(sleeping.offered * 0.1);
+    expect(errors).toEqual([]);
+  });
+}
 
 test("opening and closing a room dressed for Christmas again and again makes no new pictures", async ({
   page,
