@@ -68,6 +68,16 @@ async function framesOver(page: Page, ms: number): Promise<Counts> {
 
 const onboarded = { onboardedV1: true, greetedOnce: true, openIdleSeconds: 600 };
 
+/** Lets the greeting fold into the pill with the pointer away, then clicks the island open. */
+async function clickOpen(page: Page): Promise<void> {
+  await page.mouse.move(AWAY.x, AWAY.y);
+  await page.clock.runFor(6000);
+  await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
+  await page.clock.runFor(1000);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+
 test("a hidden island draws nothing, the pointer still or moving along the top of the screen", async ({
   page,
 }) => {
@@ -112,12 +122,7 @@ test("a resting peek pill draws far fewer frames than the browser offers", async
 
 test("the open room draws a walking cat on every frame", async ({ page }) => {
   const errors = await openIsland(page, { ...onboarded, peekIdleSeconds: 600 });
-  await page.mouse.move(AWAY.x, AWAY.y);
-  await page.clock.runFor(6000);
-  await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
-  await page.clock.runFor(1000);
-  await page.mouse.down();
-  await page.mouse.up();
+  await clickOpen(page);
   await page.clock.runFor(2000);
   await expect(page.locator(".room-ui")).toHaveClass(/shown/);
 
@@ -137,12 +142,7 @@ for (const [when, night] of [
 ] as const) {
   test(`${when} the open bedroom draws his sleep at a calm rate`, async ({ page }) => {
     const errors = await openIsland(page, { ...onboarded, peekIdleSeconds: 600 }, night);
-    await page.mouse.move(AWAY.x, AWAY.y);
-    await page.clock.runFor(6000);
-    await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);
-    await page.clock.runFor(1000);
-    await page.mouse.down();
-    await page.mouse.up();
+    await clickOpen(page);
     await page.mouse.move(AWAY.x, AWAY.y);
     // The island opens and the lights fade out; then he sleeps, breathing slowly.
     await page.clock.runFor(5000);
