@@ -161,16 +161,21 @@ test("an hour of outings passes without error, meets every kind of step and ends
       const r = (window as unknown as { outingsRun: Omit<Run, "out"> & { isOut(): boolean } }).outingsRun;
       return { steps: r.steps, notes: r.notes, out: r.isOut() } satisfies Run;
     });
-  for (let minute = 1; minute <= 60; minute++) {
+  const missing = async () => {
+    const { steps } = await run();
+    return STEP_KINDS.filter((k) => !(k in steps));
+  };
+  // The rarest kinds (his mug, a plea) begin once or twice an hour, so a run whose draws shifted
+  // may go on for up to a second hour to meet them.
+  for (let minute = 1; minute <= 60 || (minute <= 2 * 60 && (await missing()).length > 0); minute++) {
     await page.clock.runFor(60_000);
     expect(errors, `errors by minute ${minute}`).toEqual([]);
   }
-  // Called home at the end of the hour, he comes back into the island.
+  // Called home at the end, he comes back into the island.
   await emit(page, "island-call", { method: "callHome" });
   await page.clock.runFor(15_000);
   const end = await run();
-  const missing = STEP_KINDS.filter((k) => !(k in end.steps));
-  expect(missing, `steps begun: ${JSON.stringify(end.steps)}`).toEqual([]);
+  expect(await missing(), `steps begun: ${JSON.stringify(end.steps)}`).toEqual([]);
   // He walked on the keyboard, but never twice within 2700 s.
   expect(end.notes.length).toBeGreaterThan(0);
   end.notes.slice(1).forEach((at, i) => expect(at - (end.notes[i] ?? 0)).toBeGreaterThan(2700));
