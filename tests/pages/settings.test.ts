@@ -245,6 +245,41 @@ test("Escape hides the window", async ({ page }) => {
   expect(await sent(page, "hide_window")).toHaveLength(1);
 });
 
+test("while the window is hidden its cat stops and the page sets no timer; shown again, he moves", async ({
+  page,
+}) => {
+  await openSettings(page);
+  const hero = () => page.locator(".hero-cat").evaluate((canvas: HTMLCanvasElement) => canvas.toDataURL());
+  const setHidden = (hidden: boolean) =>
+    page.evaluate((on) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => on });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  await page.evaluate(() => {
+    const w = window as unknown as { timersSet: number };
+    w.timersSet = 0;
+    const set = window.setTimeout.bind(window);
+    window.setTimeout = ((callback: () => void, ms?: number) => {
+      w.timersSet++;
+      return set(callback, ms);
+    }) as typeof window.setTimeout;
+  });
+  await setHidden(true);
+  await run(page, 100);
+  const hidden = await hero();
+  await page.evaluate(() => ((window as unknown as { timersSet: number }).timersSet = 0));
+  await run(page, 5000);
+  expect(await page.evaluate(() => (window as unknown as { timersSet: number }).timersSet)).toBe(0);
+  expect(await hero()).toBe(hidden);
+
+  await setHidden(false);
+  await run(page, 500);
+  const shown = await hero();
+  expect(shown).not.toBe(hidden);
+  await run(page, 500);
+  expect(await hero()).not.toBe(shown);
+});
+
 test("typing in the city field while status records arrive keeps every keystroke and the focus", async ({
   page,
 }) => {

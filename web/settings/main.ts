@@ -49,10 +49,17 @@ async function main(): Promise<void> {
   await page.fetchHost();
   page.requestRender();
 
+  // The hero's frames stop while the window is hidden, so that a hidden page never wakes.
+  let heroRunning = false;
   const animate = () => {
-    if (!document.hidden) page.drawHero();
+    heroRunning = !document.hidden;
+    if (!heroRunning) return;
+    page.drawHero();
     systemTimers.setTimeout(animate, HERO_FRAME_MS);
   };
+  document.addEventListener("visibilitychange", () => {
+    if (!heroRunning) animate();
+  });
   animate();
 }
 
