@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { buildChapters, pickerLabel, type ChapterFacts } from "./chapters";
-import { readEntries } from "./entries";
+import { albumEntries } from "../shared/album/entries";
 import { storedEntry } from "./testing/fixture";
 
 const day = 86400;
@@ -9,7 +9,7 @@ const second = Date.UTC(2025, 5, 1, 12) / 1000;
 const now = second + 10 * day;
 
 function facts(stored: unknown[], status: ChapterFacts["status"]): ChapterFacts {
-  return { entries: readEntries(stored), status, now, petName: "Miso", breed: "tuxedo" };
+  return { entries: albumEntries(stored), status, now, petName: "Miso", breed: "tuxedo" };
 }
 
 const shape = (f: ChapterFacts) =>
@@ -89,8 +89,8 @@ describe("chapters", () => {
   });
 
   it("reads a malformed store as no pages and drops malformed entries", () => {
-    expect(readEntries({ not: "a list" })).toEqual([]);
-    const read = readEntries([
+    expect(albumEntries({ not: "a list" })).toEqual([]);
+    const read = albumEntries([
       null,
       { key: "x" },
       storedEntry(first, "arrived", 0, { photos: ["a.jpg", 3] as never }),

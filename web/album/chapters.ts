@@ -1,6 +1,6 @@
 // One chapter per cat: rebuilt from the stored pages and the island's status record.
 import { isBreed, type BreedId } from "../shared/breeds";
-import type { AlbumEntry } from "./entries";
+import type { AlbumEntry } from "../shared/album/entries";
 
 export interface Chapter {
   /** Seconds since the epoch; the chapter's identity. */

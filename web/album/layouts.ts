@@ -1,6 +1,6 @@
 // Which layout a leaf's body takes: by the entry's key, else by its page number, then falling
 // back by how many photos it has.
-import type { AlbumEntry } from "./entries";
+import type { AlbumEntry } from "../shared/album/entries";
 
 export type Layout = "hero" | "heroBelow" | "side" | "pair" | "stamp" | "sticker" | "letter";
 

@@ -1,6 +1,6 @@
 // A leaf: one album entry on paper, its body laid out by the entry's kind.
 import { isBreed, type BreedId } from "../shared/breeds";
-import type { Outfit } from "../shared/outfits";
+import { sanitizeOutfit, type Outfit } from "../shared/outfits";
 import { ageLine, leafDate } from "./chapters";
 import { handwrite } from "./handwrite";
 import { layoutOf, stampDays, type Layout } from "./layouts";
@@ -78,7 +78,15 @@ function body(layout: Layout, facts: LeafContext): HTMLElement[] {
     case "sticker": {
       const { entry } = facts;
       const breed = isBreed(entry.breed) ? entry.breed : facts.breed;
-      const cat = drawAlbumCat(190, 170, 2.2, 0, breed, "happy", entry.outfit ?? facts.outfit);
+      const cat = drawAlbumCat(
+        190,
+        170,
+        2.2,
+        0,
+        breed,
+        "happy",
+        entry.outfit ? sanitizeOutfit(entry.outfit) : facts.outfit,
+      );
       cat.classList.add("sticker");
       turned(cat, facts.page % 2 === 0 ? 5 : -6);
       return [spacer(10), cat, titled(entry.title, 24, -3), spacer(16), note(facts), spacer(10)];

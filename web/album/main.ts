@@ -9,7 +9,7 @@ import { closetKeys } from "../shared/wallet/closet";
 import { AlbumBook } from "./book";
 import { buildChapters, readStatusFacts, type StatusFacts } from "./chapters";
 import { AlbumWindow } from "./controls";
-import { albumKey, readEntries } from "./entries";
+import { albumEntries, albumKeys } from "../shared/album/entries";
 import { PhotoCache } from "./photos";
 import { ShownWatch } from "./shown";
 
@@ -39,7 +39,7 @@ async function main(): Promise<void> {
   const view = new AlbumWindow(book, { close });
   const chapters = () =>
     buildChapters({
-      entries: readEntries(store.get(albumKey, null)),
+      entries: albumEntries(store.get(albumKeys.entries, null)),
       status,
       now: Date.now() / 1000,
       petName: prefs.petName,
@@ -59,7 +59,7 @@ async function main(): Promise<void> {
   afterFirstPaint(() => void sounds.preload().then(() => rest.check()));
 
   store.onRemoteChange((keys) => {
-    if (keys.includes(albumKey) || keys.includes("*")) rebuild();
+    if (keys.includes(albumKeys.entries) || keys.includes("*")) rebuild();
   });
   void islandStatus.listen((record) => {
     const next = readStatusFacts(record);

@@ -1,6 +1,6 @@
 // Polaroids, tape and doodles: the pasted-in bits of a leaf.
 import { uiIcon } from "../shared/uiIcons";
-import type { AlbumEntry } from "./entries";
+import type { AlbumEntry } from "../shared/album/entries";
 import { handwrite } from "./handwrite";
 import type { PhotoCache } from "./photos";
 
