@@ -104,8 +104,8 @@ test("a resting peek pill draws far fewer frames than the browser offers", async
   await expect(page.locator("#island")).toHaveCSS("height", "32px");
   const resting = await framesOver(page, 5000);
   expect(resting.offered).toBeGreaterThan(250);
-  // Blinks and a look at his face a few times a second: under a fifth of the frames on offer.
-  expect(resting.drawn).toBeLessThan(resting.offered / 5);
+  // Only his blinks: the looks at his face in between draw nothing when it has not changed.
+  expect(resting.drawn).toBeLessThan(resting.offered / 25);
   expect(resting.drawn).toBeGreaterThan(0);
   // The pointer over the pill: his eyes follow it on every frame it moves.
   await page.mouse.move(TOP_CENTRE.x, TOP_CENTRE.y);

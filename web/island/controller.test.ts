@@ -376,6 +376,21 @@ describe("render loop", () => {
     expect(draws).toBeLessThanOrEqual(most);
   });
 
+  it("a wait that ends on a picture that would look the same asks the browser for no frame", () => {
+    const { w, over } = drawsWith(0.25);
+    let unchanged = true;
+    w.island.unchangedFor = () => (unchanged ? 0.25 : null);
+    const requests = w.frames.requests;
+    expect(over(1000)).toBe(0);
+    expect(w.frames.requests).toBe(requests);
+    // Changing: drawn at every look, four times a second, each a frame asked for.
+    unchanged = false;
+    const drawn = over(1000);
+    expect(drawn).toBeGreaterThanOrEqual(3);
+    expect(drawn).toBeLessThanOrEqual(5);
+    expect(w.frames.requests).toBe(requests + drawn);
+  });
+
   it("a change from outside draws at the next frame, cutting short the wait", () => {
     const { w, over } = drawsWith(Infinity);
     w.island.onCursor(TOP.x, TOP.y);

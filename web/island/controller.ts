@@ -94,6 +94,11 @@ export class IslandController {
    * until its picture next changes by itself (0: on every frame, Infinity: only on a change).
    */
   drawFrame: ((now: number) => number | undefined) | null = null;
+  /**
+   * At `now` (milliseconds), when a frame drawn then would look as the last one did: the seconds
+   * until its picture next changes by itself; otherwise null.
+   */
+  unchangedFor: ((now: number) => number | null) | null = null;
   /** The pending timer of a frame the loop waits for, while nothing on screen moves. */
   wake: unknown = null;
   readonly hitRects: HitRects;
@@ -247,12 +252,29 @@ export class IslandController {
     const wait = moving ? 0 : Math.min(still, this.countdownStill());
     if (wait < ONE_FRAME_S) {
       this.frame = this.deps.frames.request((t) => this.tick(t));
-    } else if (Number.isFinite(wait)) {
-      this.wake = this.deps.timers.setTimeout(() => {
-        this.wake = null;
-        this.ensureRunning();
-      }, wait * 1000);
+    } else {
+      this.sleep(wait);
     }
+  }
+
+  /** Waits `seconds` for the next frame (forever when infinite). */
+  private sleep(seconds: number): void {
+    if (!Number.isFinite(seconds)) return;
+    this.wake = this.deps.timers.setTimeout(() => {
+      this.wake = null;
+      this.awake();
+    }, seconds * 1000);
+  }
+
+  /**
+   * A wait is over. Asking the browser for a frame starts its display refreshes even when nothing
+   * is drawn, so a frame that would look as the last one did is not asked for: the loop waits on.
+   */
+  private awake(): void {
+    const still = this.unchangedFor?.(this.deps.frames.now()) ?? null;
+    const wait = still === null ? 0 : Math.min(still, this.countdownStill());
+    if (wait < ONE_FRAME_S) this.ensureRunning();
+    else this.sleep(wait);
   }
 
   /** Seconds until the countdown bar next changes: 0 while it shrinks. */

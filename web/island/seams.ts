@@ -91,6 +91,11 @@ export interface OnboardingFlow extends Paced {
 /** The peek pill's picture, over the whole island width. */
 export interface CompactView extends Paced {
   drawCompact(ctx: CanvasRenderingContext2D, now: number, width: number, height: number): void;
+  /**
+   * What the view would draw at `now` while nothing in it moves by itself, as text that differs
+   * whenever the picture does; null while something moves.
+   */
+  stillKey?(now: number): string | null;
 }
 
 export type FocusPhase = "idle" | "focus" | "focusDone" | "rest" | "restDone";

@@ -34,6 +34,8 @@ export interface FrameDeps {
   pixelRatio(): number;
   /** Gives the scene canvas its box; the page's canvas keeps its backing store when it is unchanged. */
   placeScene(box: SceneBox, ratio: number): void;
+  /** The still picture the canvas holds, by its key; null while it holds a moving one. */
+  shown: { key: string | null };
 }
 
 /** Room around a moving island, so that a spring's overshoot does not resize the canvas. */
@@ -77,6 +79,11 @@ export function drawIslandFrame(d: FrameDeps, box: SceneBox, now: number): numbe
   const { ctx, island, views } = d;
   const seconds = now / 1000;
   const ratio = d.pixelRatio();
+  // Every picture put on screen costs WebKitGTK a round of display refreshes: one that would look
+  // the same is not drawn again.
+  const key = stillKey(d, box, ratio, seconds);
+  if (key !== null && key === d.shown.key) return nextChangeAt(d, seconds);
+  d.shown.key = key;
   d.placeScene(box, ratio);
   // Page coordinates throughout: the canvas's own origin is the box's.
   ctx.setTransform(ratio, 0, 0, ratio, -box.x * ratio, 0);
@@ -116,8 +123,31 @@ export function drawIslandFrame(d: FrameDeps, box: SceneBox, now: number): numbe
   ctx.restore();
   // The film, and its fade over the next view, moves on every frame.
   if (film) return 0;
-  // A view that does not say is drawn on every frame.
-  return viewOf(island, views).nextChange?.(seconds) ?? 0;
+  return nextChangeAt(d, seconds);
+}
+
+/**
+ * When a frame drawn at `now` (milliseconds) into `box` would look as the one on the canvas: the
+ * seconds until its picture next changes by itself; otherwise null.
+ */
+export function unchangedFor(d: FrameDeps, box: SceneBox, now: number): number | null {
+  const seconds = now / 1000;
+  const key = stillKey(d, box, d.pixelRatio(), seconds);
+  return key !== null && key === d.shown.key ? nextChangeAt(d, seconds) : null;
+}
+
+/** A view that does not say is drawn on every frame. */
+function nextChangeAt(d: FrameDeps, seconds: number): number {
+  return viewOf(d.island, d.views).nextChange?.(seconds) ?? 0;
+}
+
+/** The frame's key while its picture is still (the peek pill at rest): the island's shape and the view's. */
+function stillKey(d: FrameDeps, box: SceneBox, ratio: number, seconds: number): string | null {
+  const { island, views } = d;
+  if (island.mode !== "compact" || views.greeting.isFading(seconds)) return null;
+  const view = views.compact.stillKey?.(seconds) ?? null;
+  if (view === null) return null;
+  return JSON.stringify([box, ratio, island.islandRect(), island.radius.value, view]);
 }
 
 /** The film on the stage whose top-left corner is at (left, top) of the page. */

@@ -17,7 +17,7 @@ import { createOnboarding } from "../onboarding";
 import { PeekView } from "../views/compact";
 import { GreetingFilm } from "../views/greeting";
 import { buildIslandDom, finishIslandDom, placeScene } from "./dom";
-import { drawIslandFrame, sceneBox, type SceneBox } from "./frame";
+import { drawIslandFrame, sceneBox, unchangedFor, type SceneBox } from "./frame";
 import { stagePitch } from "./lifeSounds";
 
 export interface IslandDeps {
@@ -109,12 +109,14 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
       outfit,
       pixelRatio: () => window.devicePixelRatio || 1,
       placeScene: (box: SceneBox, ratio: number) => placeScene(dom.scene, box, ratio),
+      shown: { key: null },
     };
     let box: SceneBox | null = null;
     island.drawFrame = (now) => {
       box = sceneBox(window.innerWidth, island, box);
       return drawIslandFrame(frame, box, now);
     };
+    island.unchangedFor = (now) => unchangedFor(frame, sceneBox(window.innerWidth, island, box), now);
   }
 
   onboarding.onFinish = () => fsm.finishOnboarding();

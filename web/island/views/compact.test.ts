@@ -85,3 +85,78 @@ describe("how soon the peek pill looks again", () => {
     expect(view.nextChange(5.5)).toBeCloseTo(seconds, 9);
   });
 });
+
+describe("what the peek pill shows while nothing in it moves", () => {
+  // Drawn at t = 5, the face's first blink comes at 6.8 with this random source.
+  function still() {
+    const state = {
+      face: null as Face | null,
+      need: null as Need | null,
+      gaze: { x: 0.2, y: -0.1 },
+      music: false,
+      label: "24:00",
+      running: true,
+    };
+    const view = new PeekView({
+      life: {
+        get face() {
+          return state.face;
+        },
+        get need() {
+          return state.need;
+        },
+      },
+      isOut: () => false,
+      coat: () => breeds.orange.coat,
+      outfit: () => ({}),
+      media: () => (state.music ? "music" : "nothing"),
+      motion: new FaceMotion({ now: () => 5, random: () => 0.5, subscribe: () => () => undefined }),
+      gaze: () => state.gaze,
+      focus: {
+        get isRunning() {
+          return state.running;
+        },
+        phase: "focus",
+        get label() {
+          return state.label;
+        },
+        progress: 0.04,
+      },
+      wallet: { lastGain: null },
+      clock: () => WALL,
+    });
+    view.drawCompact(recordingCanvas()[0], 5, 344, 32);
+    return { state, view };
+  }
+
+  it("is the same between blinks, and none while his eyes close", () => {
+    const { view } = still();
+    const key = view.stillKey(5.2);
+    expect(key).not.toBeNull();
+    expect(view.stillKey(6.3)).toBe(key);
+    expect(view.stillKey(6.9)).toBeNull();
+  });
+
+  it.each<[string, (s: ReturnType<typeof still>["state"]) => void]>([
+    ["his face", (s) => (s.face = "grumpy")],
+    ["the pointer his eyes follow", (s) => (s.gaze = { x: 0.21, y: -0.1 })],
+    ["the music (his headphones)", (s) => (s.music = true)],
+    ["the timer's label", (s) => (s.label = "23:00")],
+    ["the timer stopping", (s) => (s.running = false)],
+  ])("changes with %s", (_name, change) => {
+    const { state, view } = still();
+    const key = view.stillKey(5.2);
+    change(state);
+    expect(view.stillKey(5.2)).not.toBe(key);
+  });
+
+  it.each<[string, Case]>([
+    ["asleep, the letters rising", { face: "sleeping" }],
+    ["hungry, the icon bobbing", { need: "hungry" }],
+    ["the clock ringing", { focus: true, ringing: true }],
+  ])("is none while something moves: %s", (_name, c) => {
+    const view = peek(c);
+    view.drawCompact(recordingCanvas()[0], 5, 344, 32);
+    expect(view.stillKey(5.5)).toBeNull();
+  });
+});

@@ -58,6 +58,31 @@ export class PeekView implements CompactView {
     return Math.min(face, letters, this.markFrame(), LOOK_AGAIN_S);
   }
 
+  /**
+   * Between the times it moves by itself, the pill looks again four times a second for changes
+   * that come unannounced (his face, his needs, the timer's label); the frame it would draw then
+   * is told by what it shows, so that an unchanged pill is not drawn again.
+   */
+  stillKey(now: number): string | null {
+    if (this.nextChange(now) < LOOK_AGAIN_S) return null;
+    const { life, focus } = this.deps;
+    const head = this.deps.isOut()
+      ? null
+      : {
+          face: life.face,
+          expression: this.deps.motion.expression(expressionOf(life.face), now),
+          coat: this.deps.coat(),
+          outfit: this.deps.outfit(),
+          music: this.deps.media() === "music",
+          gaze: roundPoint(this.deps.gaze(HEAD.x, HEAD.y)),
+        };
+    // The clock's hand moves with the phase's progress: a step of a 240th is under a tenth of a pixel.
+    const mark = this.showsTimer()
+      ? { label: focus.label, phase: focus.phase, progress: Math.round(focus.progress * 240) }
+      : { need: life.need };
+    return JSON.stringify({ head, mark });
+  }
+
   /** How soon the mark on the right moves: the timer's while it runs, else the need icon's. */
   private markFrame(): number {
     if (this.showsTimer()) {
@@ -132,6 +157,11 @@ export function drawPillNeed(
   softDisc(ctx, 0, 0, 13, 3, "#FF4D5E", 0.6);
   drawNeedIcon(ctx, need, 0, 0, 13, "#FF4D5E");
   ctx.restore();
+}
+
+/** A gaze to a thousandth of its reach: finer changes do not show. */
+function roundPoint({ x, y }: Point): Point {
+  return { x: Math.round(x * 1000) / 1000, y: Math.round(y * 1000) / 1000 };
 }
 
 /** Three "z" rising beside the sleeping head on a 2.4 s cycle. */
