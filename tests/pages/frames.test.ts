@@ -184,7 +184,8 @@ test("opening and closing a room dressed for Christmas again and again makes no 
   for (let round = 0; round < 2; round++) await openAndClose();
   // The room's decorations keep one picture each, drawn again at every size of an opening (before,
   // each size was a new canvas: some seventy an opening); at most a size step or two of the
-  // smallest pieces is still new.
-  expect((await made()) - before).toBeLessThan(20);
+  // smallest pieces is still new, which varies with the frames a run is given (8 to 20 in
+  // eighteen runs).
+  expect((await made()) - before).toBeLessThan(30);
   expect(errors).toEqual([]);
 });
