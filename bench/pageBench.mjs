@@ -111,7 +111,7 @@ export async function runPageBenchmark({ page, name, title, what, p95 = false, o
       `# ${title}`,
       "",
       `${what} (clear, paint, read one pixel back so that the engine rasterises), median${p95 ? " and 95th percentile" : ""}`,
-      `of ${chrome.results[0].frames} frames taken in samples of 20, software rendering, ${cpus().length} cores,`,
+      `of 60 samples, each of at least 20 frames and 40 ms, software rendering, ${cpus().length} cores,`,
       `load average ${loadavg()[0].toFixed(1)} when it ran (the machine is shared: figures swing with it).`,
       `Chromium ${version(/Chrome\/([\d.]+)/)} headless; WebKitGTK through tests/webkit (${webkit ? (webkit.userAgent.match(/AppleWebKit\/([\d.]+)/)?.[1] ?? "") : "not run"}).`,
       `Regenerate with \`node bench/${name}.mjs\`.`,

@@ -13,8 +13,10 @@ export interface BenchCase {
   paint: (ctx: CanvasRenderingContext2D, frame: number) => void;
 }
 
-// Several frames per sample: some engines round the clock to a millisecond.
+// Several frames per sample, and at least 40 ms: WebKitGTK rounds the clock to a millisecond, so a
+// sample of twenty quick frames moved in steps of 5 % and the ratios of two cases by twice that.
 const FRAMES_PER_SAMPLE = 20;
+const SAMPLE_MS = 40;
 const SAMPLES = 60;
 const WARM_UP = 10;
 
@@ -34,26 +36,38 @@ function frame(ctx: CanvasRenderingContext2D, c: BenchCase, n: number): void {
 // The cases take turns, a sample each, so that a change in the machine's load falls on all of them
 // alike and their ratios hold within one run.
 function measureAll(cases: readonly BenchCase[]) {
-  const runs = cases.map((c) => ({ c, ctx: makeCanvas(c.width, c.height), n: 0, perFrame: [] as number[] }));
+  const runs = cases.map((c) => ({
+    c,
+    ctx: makeCanvas(c.width, c.height),
+    n: 0,
+    frames: 0,
+    perFrame: [] as number[],
+  }));
   for (const run of runs) {
     for (let i = 0; i < WARM_UP; i++) frame(run.ctx, run.c, run.n++);
   }
   for (let s = 0; s < SAMPLES; s++) {
     for (const run of runs) {
       const start = performance.now();
-      for (let i = 0; i < FRAMES_PER_SAMPLE; i++) frame(run.ctx, run.c, run.n++);
-      run.perFrame.push((performance.now() - start) / FRAMES_PER_SAMPLE);
+      let [frames, elapsed] = [0, 0];
+      while (frames < FRAMES_PER_SAMPLE || elapsed < SAMPLE_MS) {
+        frame(run.ctx, run.c, run.n++);
+        frames++;
+        elapsed = performance.now() - start;
+      }
+      run.frames += frames;
+      run.perFrame.push(elapsed / frames);
     }
   }
   const round = (ms: number) => Math.round(ms * 1000) / 1000;
-  return runs.map(({ c, perFrame }) => {
+  return runs.map(({ c, frames, perFrame }) => {
     const sorted = [...perFrame].sort((a, b) => a - b);
     return {
       name: c.name,
       medianMs: round(median(perFrame)),
       p90Ms: round(sorted[Math.floor(0.9 * (sorted.length - 1))] ?? 0),
       p95Ms: round(sorted[Math.floor(0.95 * (sorted.length - 1))] ?? 0),
-      frames: SAMPLES * FRAMES_PER_SAMPLE,
+      frames,
     };
   });
 }
