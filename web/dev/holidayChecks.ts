@@ -6,10 +6,13 @@ import { holidayIds, type HolidayId } from "../shared/wallet/holidays";
 import {
   BEDROOM_GARLAND,
   decorationsTime,
+  drawBuntingItem,
   drawHolidayProp,
   garlandCount,
   garlandPoint,
+  ITEM_SWING,
   KITCHEN_ORNAMENTS,
+  stampTurnedItem,
   WREATH,
   wreathColours,
 } from "../island/decorations";
@@ -36,7 +39,7 @@ async function stage(options: HarnessOptions, change?: (h: Harness) => void) {
   ctx.scale(ZOOM, ZOOM);
   h.draw(ctx, 60);
   // The decorations that swing are drawn into a layer a few times a second: they show its time.
-  const t = decorationsTime(h.scene.lastT);
+  const t = decorationsTime(h.scene.lastT, options.room, h.scene.lightsOut);
   return { h, t, at: (x: number, y: number): Rgba => pixelAt(ctx, x * ZOOM, y * ZOOM) };
 }
 
@@ -94,6 +97,11 @@ const propProbes: Record<HolidayId, [number, number, string]> = {
   carnival: [-8.25, -9, "#E04F5F"],
   festaJunina: [18.71, -11.7, "#F2C14E"],
 };
+
+/** A time at which bauble i twinkles at a whole number of thirty-seconds: 0.75. */
+function twinkleAt(i: number): number {
+  return (Math.asin(1 / 6) - 1.7 * i) / 2;
+}
 
 /** Blends `over` at opacity a on `under`, channel by channel. */
 function mix(under: Rgba, over: readonly number[], a: number): number[] {
@@ -161,6 +169,39 @@ export async function holidayChecks(): Promise<Check[]> {
             );
           }),
         ),
+    ],
+    [
+      "every holiday's string items, stamped on whole pixels at each turn, are the items drawn there",
+      () => {
+        // Three times the room's scale; a bauble's twinkle at a whole number of thirty-seconds.
+        const scale = 3 * FURNITURE;
+        return problems(
+          holidayIds.flatMap((holiday) =>
+            [0, 1, 2, 3, 4, 5].flatMap((i) =>
+              [-ITEM_SWING, -0.03, 0, ITEM_SWING].map((turn) => {
+                const [drawn, stamped] = [makeCanvas(80, 80), makeCanvas(80, 80)];
+                drawn.translate(40, 20);
+                drawn.rotate(turn);
+                drawn.scale(scale, scale);
+                drawBuntingItem(drawn, holiday, i, twinkleAt(i));
+                stampTurnedItem(stamped, 40, 20, scale, holiday, i, turn, twinkleAt(i));
+                const [a, b] = [
+                  drawn.getImageData(0, 0, 80, 80).data,
+                  stamped.getImageData(0, 0, 80, 80).data,
+                ];
+                // Premultiplied: a few faint edge pixels differ where a path meets a clip.
+                let worst = 0;
+                for (let p = 0; p < a.length; p += 4)
+                  for (let c = 0; c < 4; c++) {
+                    const [u, v] = [(a[p + c] ?? 0) * (a[p + 3] ?? 0), (b[p + c] ?? 0) * (b[p + 3] ?? 0)];
+                    worst = Math.max(worst, Math.abs(u - v) / 255);
+                  }
+                return worst <= 48 ? null : `${holiday} item ${i} turned ${turn}: off by ${worst.toFixed(0)}`;
+              }),
+            ),
+          ),
+        );
+      },
     ],
     [
       "at Halloween every third item of the garland is a bat, the others orange and purple pennants",

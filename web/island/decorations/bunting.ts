@@ -15,7 +15,7 @@ import {
   type Ctx,
   type Holiday,
 } from "./shapes";
-import { stamp } from "./pictures";
+import { stamp, stampCellOnPixels, type Box } from "./pictures";
 
 const BAUBLES = ["#D9454F", "#F2C14E", "#F7F4F0", "#5E9BD6"] as const;
 const FLAGS = ["#E04F5F", "#F2C14E", "#5E9BD6", "#6FBF78", "#F07A93", "#E8873A"] as const;
@@ -129,8 +129,20 @@ function star(ctx: Ctx, i: number): void {
   fillPath(ctx, i % 2 === 0 ? "#F2C14E" : "#D8DDE6");
 }
 
-/** The box every item fits in, hanging from the origin. */
-const ITEM_BOX = { x: -7, y: -1, w: 14, h: 13.5 } as const;
+/**
+ * The box each holiday's items fit in, hanging from the origin, with half a unit to spare: the
+ * pictures are turned as the string swings, and a turned picture costs by its area.
+ */
+export const ITEM_BOXES: Readonly<Record<Holiday, Box>> = {
+  birthday: { x: -4.5, y: -0.5, w: 9, h: 9 },
+  halloween: { x: -6.5, y: -0.5, w: 13, h: 9 },
+  christmas: { x: -4, y: 0.5, w: 8, h: 9.5 },
+  valentines: { x: -4.5, y: 1, w: 9, h: 8.5 },
+  easter: { x: -4, y: 0.5, w: 8, h: 9.5 },
+  carnival: { x: -4.5, y: -1, w: 7.5, h: 13 },
+  festaJunina: { x: -4, y: -0.5, w: 8, h: 9 },
+  newYear: { x: -4.5, y: -0.5, w: 9, h: 10.5 },
+};
 
 /** How many different items a holiday's string has before they repeat. */
 const PERIODS: Readonly<Record<Holiday, number>> = {
@@ -151,18 +163,79 @@ const PERIODS: Readonly<Record<Holiday, number>> = {
 export function stampBuntingItem(ctx: Ctx, holiday: Holiday, i: number, t: number): void {
   const n = PERIODS[holiday];
   const kind = ((i % n) + n) % n;
+  const box = ITEM_BOXES[holiday];
   if (holiday !== "christmas") {
-    stamp(ctx, `item ${holiday} ${kind}`, ITEM_BOX, (c) => drawBuntingItem(c, holiday, kind, 0));
+    stamp(ctx, `item ${holiday} ${kind}`, box, (c) => drawBuntingItem(c, holiday, kind, 0));
     return;
   }
-  // One picture per thirty-second of the twinkle: a step no eye sees, and one stamp an item.
-  const level = Math.round(32 * twinkle(i, t)) / 32;
-  stamp(ctx, `bauble ${kind} ${level}`, ITEM_BOX, (c) => {
-    baubleCap(c);
-    c.globalAlpha = level;
-    baubleBall(c, kind);
-    c.globalAlpha = 1;
-    baubleShine(c);
+  const level = twinkleLevel(i, t);
+  stamp(ctx, `bauble ${kind} ${level}`, box, (c) => paintBauble(c, kind, level));
+}
+
+/** Bauble i's twinkle at t in thirty-seconds, a step no eye sees: one picture each, one stamp an item. */
+function twinkleLevel(i: number, t: number): number {
+  return Math.round(32 * twinkle(i, t)) / 32;
+}
+
+/** A bauble with its ball at opacity `level`, on a picture's fresh context. */
+function paintBauble(ctx: Ctx, kind: number, level: number): void {
+  baubleCap(ctx);
+  ctx.globalAlpha = level;
+  baubleBall(ctx, kind);
+  ctx.globalAlpha = 1;
+  baubleShine(ctx);
+}
+
+/** The most an item of a string turns either way as it swings, in radians. */
+export const ITEM_SWING = 0.08;
+// Turns are pictured in hundredths of a radian: an item's far end moves a fifth of a pixel a step.
+const TURN_STEP = 0.01;
+const TURN_STEPS = Math.round(ITEM_SWING / TURN_STEP);
+
+/** The box that holds `box` turned either way by up to `turn` radians about the origin. */
+function swingBox(box: Box, turn: number): Box {
+  const xs: number[] = [];
+  const ys: number[] = [];
+  for (const a of [-turn, 0, turn])
+    for (const x of [box.x, box.x + box.w])
+      for (const y of [box.y, box.y + box.h]) {
+        xs.push(Math.cos(a) * x - Math.sin(a) * y);
+        ys.push(Math.sin(a) * x + Math.cos(a) * y);
+      }
+  const [x, y] = [Math.min(...xs), Math.min(...ys)];
+  return { x, y, w: Math.max(...xs) - x, h: Math.max(...ys) - y };
+}
+
+const SWING_BOXES = Object.fromEntries(
+  Object.entries(ITEM_BOXES).map(([holiday, box]) => [holiday, swingBox(box, ITEM_SWING)]),
+) as Record<Holiday, Box>;
+
+/**
+ * Item `i` of the holiday's string turned by `turn` radians (at most `ITEM_SWING`), hanging from
+ * the canvas pixel (px, py) (whole numbers) at `scale` canvas pixels a unit, on a context whose
+ * transform is the identity: the long strings' items, one stamp each on whole pixels. Each item
+ * (and each bauble's twinkle) keeps its turns side by side in one picture.
+ */
+export function stampTurnedItem(
+  ctx: Ctx,
+  px: number,
+  py: number,
+  scale: number,
+  holiday: Holiday,
+  i: number,
+  turn: number,
+  t: number,
+): void {
+  const n = PERIODS[holiday];
+  const kind = ((i % n) + n) % n;
+  const step = Math.max(-TURN_STEPS, Math.min(TURN_STEPS, Math.round(turn / TURN_STEP)));
+  const cell = { index: step + TURN_STEPS, of: 2 * TURN_STEPS + 1 };
+  const level = holiday === "christmas" ? twinkleLevel(i, t) : 1;
+  const key = holiday === "christmas" ? `bauble ${kind} ${level}` : `item ${holiday} ${kind}`;
+  stampCellOnPixels(ctx, px, py, scale, key, cell, SWING_BOXES[holiday], (c) => {
+    c.rotate(step * TURN_STEP);
+    if (holiday === "christmas") paintBauble(c, kind, level);
+    else drawBuntingItem(c, holiday, kind, 0);
   });
 }
 

@@ -1,17 +1,17 @@
 import { describe, expect, it, vi } from "vitest";
 import { drawGarland, garlandCount, starPath } from "./index";
 
-/** A context that records the named calls and ignores the rest. */
-function recorder(names: readonly string[]) {
-  const calls: { name: string; args: number[] }[] = [];
+/** A context at transform `m` that records the named calls and ignores the rest. */
+function recorder(names: readonly string[], m = { a: 1, e: 0, f: 0 }) {
+  const calls: { name: string; args: unknown[] }[] = [];
   const ctx = new Proxy(
     {},
     {
       get: (_, key) =>
         typeof key === "string" && names.includes(key)
-          ? (...args: number[]) => void calls.push({ name: key, args })
+          ? (...args: unknown[]) => void calls.push({ name: key, args })
           : key === "getTransform"
-            ? () => ({ a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 })
+            ? () => ({ a: m.a, b: 0, c: 0, d: m.a, e: m.e, f: m.f })
             : () => undefined,
       set: () => true,
     },
@@ -45,18 +45,28 @@ describe("drawGarland", () => {
     expect(garlandCount(w, a)).toBe(n);
   });
 
-  it("hangs five items on a narrow string, at the middles of five equal parts, on its curve", () => {
-    // The items' pictures are drawn on canvases of their own, which need not paint here.
-    vi.stubGlobal("document", { createElement: () => ({ getContext: () => null }) });
-    const { ctx, calls } = recorder(["translate"]);
-    drawGarland(ctx, "festaJunina", 40, 10, 6, 1, 0, false);
-    const at = calls.map((c) => c.args);
-    expect(at).toHaveLength(5);
-    at.forEach(([x = 0, y = 0], k) => {
-      const u = (k + 0.5) / 5;
-      expect(x).toBeCloseTo(-4 + 48 * u, 9);
-      expect(y).toBeCloseTo(10 + 4 * u * (1 - u) * 6, 9);
-    });
-    vi.unstubAllGlobals();
-  });
+  it.each([
+    ["at its own scale", { a: 1, e: 0, f: 0 }],
+    ["twice as large, between pixels", { a: 2, e: 10.4, f: 3.7 }],
+  ])(
+    "%s, hangs five items on a narrow string from the pixels nearest the middles of five equal parts on its curve",
+    (_, m) => {
+      // The pictures are drawn on canvases of their own, which need not paint here.
+      vi.stubGlobal("document", { createElement: () => ({ getContext: () => null }) });
+      const { ctx, calls } = recorder(["drawImage"], m);
+      drawGarland(ctx, "festaJunina", 40, 10, 6, 1, 0, false);
+      // The items are cells of one picture, stamped at their hooks less the cell's corner.
+      const items = calls.filter((c) => c.args.length === 9).map((c) => c.args.slice(5, 7) as number[]);
+      expect(items).toHaveLength(5);
+      const hooks = items.map((_, k) => {
+        const u = (k + 0.5) / 5;
+        return [Math.round(m.e + m.a * (-4 + 48 * u)), Math.round(m.f + m.a * (10 + 4 * u * (1 - u) * 6))];
+      });
+      const [[x0 = 0, y0 = 0] = [], [h0 = 0, v0 = 0] = []] = [items[0], hooks[0]];
+      items.forEach(([x = 0, y = 0], k) => {
+        expect([x - x0, y - y0]).toEqual([(hooks[k]?.[0] ?? 0) - h0, (hooks[k]?.[1] ?? 0) - v0]);
+      });
+      vi.unstubAllGlobals();
+    },
+  );
 });

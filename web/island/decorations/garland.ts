@@ -1,6 +1,6 @@
 // A holiday's string of items across a wall, and the garden's along its fence.
-import { stampBuntingItem } from "./bunting";
-import { stamp } from "./pictures";
+import { ITEM_SWING, stampBuntingItem, stampTurnedItem } from "./bunting";
+import { evenScale, stamp, stampOnPixels } from "./pictures";
 import { placed, type Ctx, type Holiday } from "./shapes";
 
 /** How many items a string of width w carries at scale a: never fewer than five. */
@@ -56,12 +56,28 @@ export function drawGarland(
   ctx.save();
   if (dimmed) ctx.globalAlpha *= 0.25;
   // The string does not move: one picture per string, stamped.
+  const key = `garland ${holiday} ${w} ${y} ${g} ${a}`;
   const box = { x: -4 - 3 * a, y: y - 3 * a, w: w + 8 + 6 * a, h: g + 6 * a };
-  stamp(ctx, `garland ${holiday} ${w} ${y} ${g} ${a}`, box, (c) => drawString(c, holiday, w, y, g, a));
+  const paintString = (c: Ctx) => drawString(c, holiday, w, y, g, a);
   const n = garlandCount(w, a);
-  for (let k = 0; k < n; k++) {
-    const [x, py] = garlandPoint(k, n, w, y, g);
-    placed(ctx, x, py, 0.08 * Math.sin(1.6 * t + 0.9 * k), a, () => stampBuntingItem(ctx, holiday, k, t));
+  const turn = (k: number) => ITEM_SWING * Math.sin(1.6 * t + 0.9 * k);
+  const m = ctx.getTransform();
+  const scale = evenScale(m);
+  if (scale === null) {
+    stamp(ctx, key, box, paintString);
+    for (let k = 0; k < n; k++) {
+      const [x, py] = garlandPoint(k, n, w, y, g);
+      placed(ctx, x, py, turn(k), a, () => stampBuntingItem(ctx, holiday, k, t));
+    }
+  } else {
+    // On whole pixels, unscaled: each item hangs from the pixel nearest its point on the string.
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    stampOnPixels(ctx, m.e, m.f, scale, key, box, paintString);
+    for (let k = 0; k < n; k++) {
+      const [x, py] = garlandPoint(k, n, w, y, g);
+      const [hookX, hookY] = [Math.round(m.e + scale * x), Math.round(m.f + scale * py)];
+      stampTurnedItem(ctx, hookX, hookY, scale * a, holiday, k, turn(k), t);
+    }
   }
   ctx.restore();
 }

@@ -1,5 +1,5 @@
 // Holiday decorations: strings of items, the wreath, hanging ornaments and the floor props.
-export { drawBat, drawBuntingItem } from "./bunting";
+export { drawBat, drawBuntingItem, ITEM_SWING, stampTurnedItem } from "./bunting";
 export { drawFenceBunting, drawGarland, garlandCount, garlandPoint } from "./garland";
 export { drawBalloonOrnament, drawHangingOrnaments } from "./ornaments";
 export { drawBalloon, drawConfetti, drawPresent, drawPumpkin } from "./propKit";

@@ -64,13 +64,120 @@ export function stamp(ctx: Ctx, key: string, box: Box, draw: (ctx: Ctx) => void)
   put(ctx, picture, box);
 }
 
+/** The scale of a transform that only scales evenly and moves, in canvas pixels a unit; else null. */
+export function evenScale(m: DOMMatrix): number | null {
+  return m.b === 0 && m.c === 0 && m.a > 0 && m.a === m.d ? m.a : null;
+}
+
+/**
+ * Stamps what `draw` paints inside `box` (units about the point (px, py), in canvas pixels), drawn
+ * at `scale` canvas pixels a unit, unscaled and on whole pixels: engines draw such a picture
+ * several times faster than one that is scaled, turned or between pixels. The context's transform
+ * must be the identity. The point's place between pixels is part of the picture: give a point on a
+ * whole pixel where many pieces share one picture.
+ */
+export function stampOnPixels(
+  ctx: Ctx,
+  px: number,
+  py: number,
+  scale: number,
+  key: string,
+  box: Box,
+  draw: (ctx: Ctx) => void,
+): void {
+  const [ix, iy] = [Math.floor(px), Math.floor(py)];
+  const [fx, fy] = [px - ix, py - iy];
+  const [x0, y0] = [Math.floor(box.x * scale + fx), Math.floor(box.y * scale + fy)];
+  const full = `${key} @${scale} ${fx} ${fy}`;
+  let picture = pictures.get(full);
+  if (!picture) {
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.ceil((box.x + box.w) * scale + fx) - x0;
+    canvas.height = Math.ceil((box.y + box.h) * scale + fy) - y0;
+    const c = canvas.getContext("2d");
+    if (c) {
+      c.translate(fx - x0, fy - y0);
+      c.scale(scale, scale);
+      draw(c);
+    }
+    picture = { canvas, k: scale };
+    if (pictures.size >= MAX_PICTURES) pictures.clear();
+    pictures.set(full, picture);
+  }
+  ctx.drawImage(picture.canvas, ix + x0, iy + y0);
+}
+
+interface Strip {
+  canvas: HTMLCanvasElement;
+  /** The cells drawn so far. */
+  drawn: boolean[];
+  /** The canvas pixel of a cell's top left corner from the point it hangs from. */
+  x0: number;
+  y0: number;
+  /** A cell's size in pixels. */
+  w: number;
+  h: number;
+}
+
+// Strips of pictures of one piece side by side, one canvas for all the steps of its motion.
+const strips = new Map<string, Strip>();
+const MAX_STRIPS = 120;
+
+/**
+ * Stamps cell `cell.index` of a strip of `cell.of` pictures of one piece side by side, each what
+ * `draw` paints inside `box` (units about the point (px, py), whole canvas pixels) at `scale`
+ * canvas pixels a unit, unscaled on whole pixels. The context's transform must be the identity.
+ * `key` names the strip, and `draw` must paint the same for the same key and cell.
+ */
+export function stampCellOnPixels(
+  ctx: Ctx,
+  px: number,
+  py: number,
+  scale: number,
+  key: string,
+  cell: { index: number; of: number },
+  box: Box,
+  draw: (ctx: Ctx) => void,
+): void {
+  const full = `${key} ${cell.of} @${scale}`;
+  let strip = strips.get(full);
+  if (!strip) {
+    const [x0, y0] = [Math.floor(box.x * scale), Math.floor(box.y * scale)];
+    const [w, h] = [Math.ceil((box.x + box.w) * scale) - x0, Math.ceil((box.y + box.h) * scale) - y0];
+    const canvas = document.createElement("canvas");
+    canvas.width = w * cell.of;
+    canvas.height = h;
+    strip = { canvas, drawn: [], x0, y0, w, h };
+    if (strips.size >= MAX_STRIPS) strips.clear();
+    strips.set(full, strip);
+  }
+  const { canvas, x0, y0, w, h } = strip;
+  const left = cell.index * w;
+  if (!strip.drawn[cell.index]) {
+    strip.drawn[cell.index] = true;
+    const c = canvas.getContext("2d");
+    if (c) {
+      c.save();
+      c.beginPath();
+      c.rect(left, 0, w, h);
+      c.clip();
+      c.translate(left - x0, -y0);
+      c.scale(scale, scale);
+      draw(c);
+      c.restore();
+    }
+  }
+  ctx.drawImage(canvas, left, 0, w, h, px + x0, py + y0, w, h);
+}
+
 /** Draws the picture over its box, at the current transform and opacity. */
 function put(ctx: Ctx, { canvas, k }: Picture, box: Box): void {
   ctx.drawImage(canvas, box.x, box.y, canvas.width / k, canvas.height / k);
 }
 
-interface Layer extends Picture {
-  /** What the layer holds: the drawing's key, box and size step. */
+interface Layer {
+  canvas: HTMLCanvasElement;
+  /** What the layer holds: the drawing's key, box and scale. */
   holds: string;
   /** The time step the layer holds. */
   step: number;
@@ -83,10 +190,62 @@ const layers = new Map<string, Layer>();
 // A few rooms; more means slots named by changing values: start again.
 const MAX_LAYERS = 24;
 
+/** Where a layer's pixels go: drawn at `transform` inside the layer, put at `put`. */
+interface Placing {
+  holds: string;
+  w: number;
+  h: number;
+  transform: [number, number, number, number];
+  put: (ctx: Ctx, canvas: HTMLCanvasElement) => void;
+}
+
+/** A layer at the transform's size step, put over its box at the current transform. */
+function atSizeStep(ctx: Ctx, box: Box): Placing {
+  const size = sizeStep(ctx);
+  const k = 2 ** (size / STEPS_PER_OCTAVE);
+  const [w, h] = [Math.ceil(box.w * k), Math.ceil(box.h * k)];
+  return {
+    holds: `${box.x} ${box.y} ${box.w} ${box.h} ${size}`,
+    w,
+    h,
+    transform: [k, k, -k * box.x, -k * box.y],
+    put: (c, canvas) => c.drawImage(canvas, 0, 0, w, h, box.x, box.y, w / k, h / k),
+  };
+}
+
+/**
+ * A layer at the canvas's own scale holding the box's place between pixels, put unscaled on whole
+ * pixels (several times faster to draw); null for a transform that turns or stretches.
+ */
+function onPixels(ctx: Ctx, box: Box): Placing | null {
+  const m = ctx.getTransform();
+  const k = evenScale(m);
+  if (k === null) return null;
+  const [px, py] = [k * box.x + m.e, k * box.y + m.f];
+  const [ix, iy] = [Math.floor(px), Math.floor(py)];
+  const [fx, fy] = [px - ix, py - iy];
+  const [w, h] = [Math.ceil(box.w * k + fx), Math.ceil(box.h * k + fy)];
+  return {
+    holds: `${box.x} ${box.y} ${box.w} ${box.h} @${k} ${fx} ${fy}`,
+    w,
+    h,
+    transform: [k, k, fx - k * box.x, fy - k * box.y],
+    put: (c, canvas) => {
+      c.save();
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.drawImage(canvas, 0, 0, w, h, ix, iy, w, h);
+      c.restore();
+    },
+  };
+}
+
 /**
  * Stamps what `draw` paints inside `box` at time t, drawn again only once t enters a new step of
  * 1/rate s, and then as at the step's start: for pieces that move too slowly for a step to show.
  * `slot` names the layer (one canvas each); `key` names the drawing with every input but the time.
+ * The layer is drawn at the transform's size step, or, `exact`, at the canvas's own scale and put
+ * on whole pixels: then the pieces drawn into it must not make pictures of each scale they meet,
+ * as the scale changes every frame while the island opens.
  */
 export function stampSlow(
   ctx: Ctx,
@@ -96,42 +255,38 @@ export function stampSlow(
   t: number,
   rate: number,
   draw: (ctx: Ctx, t: number) => void,
+  exact = false,
 ): void {
-  const size = sizeStep(ctx);
-  const holds = `${key} ${box.x} ${box.y} ${box.w} ${box.h} ${size}`;
+  const placing = (exact ? onPixels(ctx, box) : null) ?? atSizeStep(ctx, box);
+  const holds = `${key} ${placing.holds}`;
   const step = Math.floor(t * rate);
   let layer = layers.get(slot);
   if (!layer) {
     if (layers.size >= MAX_LAYERS) layers.clear();
-    layer = { ...blank(box, size), holds, step: Number.NaN };
+    const canvas = document.createElement("canvas");
+    layer = { canvas, holds: "", step: Number.NaN };
     layers.set(slot, layer);
-  } else if (layer.holds !== holds) {
-    const k = 2 ** (size / STEPS_PER_OCTAVE);
+  }
+  const { canvas } = layer;
+  if (layer.holds !== holds) {
     // Only ever grown: a smaller picture uses the canvas's top left corner.
-    const [w, h] = [Math.ceil(box.w * k), Math.ceil(box.h * k)];
-    if (layer.canvas.width < w) layer.canvas.width = w;
-    if (layer.canvas.height < h) layer.canvas.height = h;
-    layer.k = k;
+    if (canvas.width < placing.w) canvas.width = placing.w;
+    if (canvas.height < placing.h) canvas.height = placing.h;
     layer.holds = holds;
     layer.step = Number.NaN;
   }
   if (layer.step !== step) {
     layer.step = step;
-    const c = layer.canvas.getContext("2d");
+    const c = canvas.getContext("2d");
     if (c) {
       c.setTransform(1, 0, 0, 1, 0, 0);
-      c.clearRect(0, 0, layer.canvas.width, layer.canvas.height);
+      c.clearRect(0, 0, canvas.width, canvas.height);
       c.save();
-      c.scale(layer.k, layer.k);
-      c.translate(-box.x, -box.y);
+      const [sx, sy, dx, dy] = placing.transform;
+      c.setTransform(sx, 0, 0, sy, dx, dy);
       draw(c, step / rate);
       c.restore();
     }
   }
-  const { canvas, k } = layer;
-  const [sw, sh] = [
-    Math.min(canvas.width, Math.ceil(box.w * k)),
-    Math.min(canvas.height, Math.ceil(box.h * k)),
-  ];
-  ctx.drawImage(canvas, 0, 0, sw, sh, box.x, box.y, sw / k, sh / k);
+  placing.put(ctx, canvas);
 }

@@ -23,10 +23,18 @@ export const BEDROOM_GARLAND = { y: 10, sag: 8 } as const;
 // The items swing and twinkle slowly (an item's edge moves a fifth of a pixel in a step): the
 // room's decorations are drawn again ten times a second and stamped in between.
 const RATE = 10;
+// With the lights out the bedroom's garland shows at a twentieth of its contrast under the night:
+// twice a second is more than anyone sees of its swing there.
+const DIMMED_RATE = 2;
+
+function rateOf(room: Room, lightsOut: boolean): number {
+  return room === "bedroom" && lightsOut ? DIMMED_RATE : RATE;
+}
 
 /** The time the room's decorations layer shows at t: that of its last drawing. */
-export function decorationsTime(t: number): number {
-  return Math.floor(t * RATE) / RATE;
+export function decorationsTime(t: number, room: Room, lightsOut: boolean): number {
+  const rate = rateOf(room, lightsOut);
+  return Math.floor(t * rate) / rate;
 }
 
 /** The holiday's decorations for a room w × h, as at t; the bedroom's garland dims with the lights out. */
@@ -41,7 +49,8 @@ export function drawRoomDecorations(
 ): void {
   const box = decorationsBox(room, w, h);
   if (!box) return;
-  stampSlow(ctx, `decorations ${room}`, `${holiday} ${w} ${h} ${lightsOut}`, box, t, RATE, (c, at) =>
+  const rate = rateOf(room, lightsOut);
+  stampSlow(ctx, `decorations ${room}`, `${holiday} ${w} ${h} ${lightsOut}`, box, t, rate, (c, at) =>
     paintRoomDecorations(c, holiday, room, w, h, at, lightsOut),
   );
 }

@@ -208,8 +208,15 @@ const FIRE_BOX = { x: -32, y: -51, w: 64, h: 71 } as const;
 
 /** A bonfire on a ring of stones, its flames flickering and glowing, and a corn cob beside it. */
 export function drawFestaJuninaProp(ctx: Ctx, t: number, lightsOut: boolean): void {
-  stampSlow(ctx, "bonfire", `bonfire ${lightsOut}`, FIRE_BOX, t, FIRE_RATE, (c, at) =>
-    paintBonfire(c, at, lightsOut),
+  stampSlow(
+    ctx,
+    "bonfire",
+    `bonfire ${lightsOut}`,
+    FIRE_BOX,
+    t,
+    FIRE_RATE,
+    (c, at) => paintBonfire(c, at, lightsOut),
+    true,
   );
 }
 
