@@ -2,7 +2,10 @@ import { describe, expect, it, vi } from "vitest";
 import { drawGarland, garlandCount, starPath } from "./index";
 
 /** A context at transform `m` that records the named calls and ignores the rest. */
-function recorder(names: readonly string[], m = { a: 1, e: 0, f: 0 }) {
+function recorder(
+  names: readonly string[],
+  m: { a: number; d?: number; e: number; f: number } = { a: 1, e: 0, f: 0 },
+) {
   const calls: { name: string; args: unknown[] }[] = [];
   const ctx = new Proxy(
     {},
@@ -11,7 +14,7 @@ function recorder(names: readonly string[], m = { a: 1, e: 0, f: 0 }) {
         typeof key === "string" && names.includes(key)
           ? (...args: unknown[]) => void calls.push({ name: key, args })
           : key === "getTransform"
-            ? () => ({ a: m.a, b: 0, c: 0, d: m.a, e: m.e, f: m.f })
+            ? () => ({ a: m.a, b: 0, c: 0, d: m.d ?? m.a, e: m.e, f: m.f })
             : () => undefined,
       set: () => true,
     },
@@ -69,4 +72,18 @@ describe("drawGarland", () => {
       vi.unstubAllGlobals();
     },
   );
+
+  it("under a stretching transform, hangs each item at its point on the curve, turned and scaled there", () => {
+    vi.stubGlobal("document", { createElement: () => ({ getContext: () => null }) });
+    const { ctx, calls } = recorder(["translate"], { a: 1, d: 2, e: 0, f: 0 });
+    drawGarland(ctx, "festaJunina", 40, 10, 6, 1, 0, false);
+    const at = calls.map((c) => c.args as number[]);
+    expect(at).toHaveLength(5);
+    at.forEach(([x = 0, y = 0], k) => {
+      const u = (k + 0.5) / 5;
+      expect(x).toBeCloseTo(-4 + 48 * u, 9);
+      expect(y).toBeCloseTo(10 + 4 * u * (1 - u) * 6, 9);
+    });
+    vi.unstubAllGlobals();
+  });
 });
