@@ -189,14 +189,22 @@ export async function holidayChecks(): Promise<Check[]> {
                   drawn.getImageData(0, 0, 80, 80).data,
                   stamped.getImageData(0, 0, 80, 80).data,
                 ];
-                // Premultiplied: a few faint edge pixels differ where a path meets a clip.
-                let worst = 0;
-                for (let p = 0; p < a.length; p += 4)
-                  for (let c = 0; c < 4; c++) {
-                    const [u, v] = [(a[p + c] ?? 0) * (a[p + 3] ?? 0), (b[p + c] ?? 0) * (b[p + 3] ?? 0)];
-                    worst = Math.max(worst, Math.abs(u - v) / 255);
-                  }
-                return worst <= 48 ? null : `${holiday} item ${i} turned ${turn}: off by ${worst.toFixed(0)}`;
+                // Premultiplied. A few edge pixels differ where a path meets the picture's clip,
+                // and a bauble's cap no longer shows through the top edge of its ball.
+                let off = 0;
+                for (let p = 0; p < a.length; p += 4) {
+                  const [alphaA, alphaB] = [a[p + 3] ?? 0, b[p + 3] ?? 0];
+                  let worst = Math.abs(alphaA - alphaB);
+                  for (let c = 0; c < 3; c++)
+                    worst = Math.max(
+                      worst,
+                      Math.abs((a[p + c] ?? 0) * alphaA - (b[p + c] ?? 0) * alphaB) / 255,
+                    );
+                  if (worst > 24) off++;
+                }
+                // The lens where a cap meets its ball is about 8 × 2 pixels at this scale.
+                const allowed = holiday === "christmas" ? 24 : 2;
+                return off <= allowed ? null : `${holiday} item ${i} turned ${turn}: ${off} pixels off`;
               }),
             ),
           ),

@@ -168,22 +168,15 @@ export function stampBuntingItem(ctx: Ctx, holiday: Holiday, i: number, t: numbe
     stamp(ctx, `item ${holiday} ${kind}`, box, (c) => drawBuntingItem(c, holiday, kind, 0));
     return;
   }
-  const level = twinkleLevel(i, t);
-  stamp(ctx, `bauble ${kind} ${level}`, box, (c) => paintBauble(c, kind, level));
-}
-
-/** Bauble i's twinkle at t in thirty-seconds, a step no eye sees: one picture each, one stamp an item. */
-function twinkleLevel(i: number, t: number): number {
-  return Math.round(32 * twinkle(i, t)) / 32;
-}
-
-/** A bauble with its ball at opacity `level`, on a picture's fresh context. */
-function paintBauble(ctx: Ctx, kind: number, level: number): void {
-  baubleCap(ctx);
-  ctx.globalAlpha = level;
-  baubleBall(ctx, kind);
-  ctx.globalAlpha = 1;
-  baubleShine(ctx);
+  // One picture per thirty-second of the twinkle: a step no eye sees, and one stamp an item.
+  const level = Math.round(32 * twinkle(i, t)) / 32;
+  stamp(ctx, `bauble ${kind} ${level}`, box, (c) => {
+    baubleCap(c);
+    c.globalAlpha = level;
+    baubleBall(c, kind);
+    c.globalAlpha = 1;
+    baubleShine(c);
+  });
 }
 
 /** The most an item of a string turns either way as it swings, in radians. */
@@ -213,8 +206,9 @@ const SWING_BOXES = Object.fromEntries(
 /**
  * Item `i` of the holiday's string turned by `turn` radians (at most `ITEM_SWING`), hanging from
  * the canvas pixel (px, py) (whole numbers) at `scale` canvas pixels a unit, on a context whose
- * transform is the identity: the long strings' items, one stamp each on whole pixels. Each item
- * (and each bauble's twinkle) keeps its turns side by side in one picture.
+ * transform is the identity: the long strings' items, stamped on whole pixels from one picture of
+ * all their turns side by side. A bauble's ball twinkles through the opacity it is stamped at, its
+ * cap and shine stamped over it.
  */
 export function stampTurnedItem(
   ctx: Ctx,
@@ -230,13 +224,38 @@ export function stampTurnedItem(
   const kind = ((i % n) + n) % n;
   const step = Math.max(-TURN_STEPS, Math.min(TURN_STEPS, Math.round(turn / TURN_STEP)));
   const cell = { index: step + TURN_STEPS, of: 2 * TURN_STEPS + 1 };
-  const level = holiday === "christmas" ? twinkleLevel(i, t) : 1;
-  const key = holiday === "christmas" ? `bauble ${kind} ${level}` : `item ${holiday} ${kind}`;
-  stampCellOnPixels(ctx, px, py, scale, key, cell, SWING_BOXES[holiday], (c) => {
+  const box = SWING_BOXES[holiday];
+  const turned = (paint: (c: Ctx) => void) => (c: Ctx) => {
     c.rotate(step * TURN_STEP);
-    if (holiday === "christmas") paintBauble(c, kind, level);
-    else drawBuntingItem(c, holiday, kind, 0);
+    paint(c);
+  };
+  if (holiday !== "christmas") {
+    const paint = turned((c) => drawBuntingItem(c, holiday, kind, 0));
+    stampCellOnPixels(ctx, px, py, scale, `item ${holiday} ${kind}`, cell, box, paint);
+    return;
+  }
+  const opacity = ctx.globalAlpha;
+  ctx.globalAlpha = opacity * twinkle(i, t);
+  stampCellOnPixels(
+    ctx,
+    px,
+    py,
+    scale,
+    `ball ${kind}`,
+    cell,
+    box,
+    turned((c) => baubleBall(c, kind)),
+  );
+  ctx.globalAlpha = opacity;
+  // The cap where the ball leaves it showing (it hangs behind the ball), and the shine.
+  const capAndShine = turned((c) => {
+    baubleCap(c);
+    c.globalCompositeOperation = "destination-out";
+    baubleBall(c, kind);
+    c.globalCompositeOperation = "source-over";
+    baubleShine(c);
   });
+  stampCellOnPixels(ctx, px, py, scale, "bauble cap", cell, box, capAndShine);
 }
 
 /** Item `i` of the holiday's string, hanging from the origin; t (seconds) makes baubles twinkle. */
