@@ -133,7 +133,7 @@ function star(ctx: Ctx, i: number): void {
  * The box each holiday's items fit in, hanging from the origin, with half a unit to spare: the
  * pictures are turned as the string swings, and a turned picture costs by its area.
  */
-export const ITEM_BOXES: Readonly<Record<Holiday, Box>> = {
+const ITEM_BOXES: Readonly<Record<Holiday, Box>> = {
   birthday: { x: -4.5, y: -0.5, w: 9, h: 9 },
   halloween: { x: -6.5, y: -0.5, w: 13, h: 9 },
   christmas: { x: -4, y: 0.5, w: 8, h: 9.5 },
