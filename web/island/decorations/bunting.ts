@@ -15,7 +15,7 @@ import {
   type Ctx,
   type Holiday,
 } from "./shapes";
-import { stamp, stampCellOnPixels, type Box } from "./pictures";
+import { stamp, stampOnPixels, type Box } from "./pictures";
 
 const BAUBLES = ["#D9454F", "#F2C14E", "#F7F4F0", "#5E9BD6"] as const;
 const FLAGS = ["#E04F5F", "#F2C14E", "#5E9BD6", "#6FBF78", "#F07A93", "#E8873A"] as const;
@@ -231,21 +231,13 @@ export function stampTurnedItem(
   };
   if (holiday !== "christmas") {
     const paint = turned((c) => drawBuntingItem(c, holiday, kind, 0));
-    stampCellOnPixels(ctx, px, py, scale, `item ${holiday} ${kind}`, cell, box, paint);
+    stampOnPixels(ctx, px, py, scale, `item ${holiday} ${kind}`, box, paint, cell);
     return;
   }
   const opacity = ctx.globalAlpha;
   ctx.globalAlpha = opacity * twinkle(i, t);
-  stampCellOnPixels(
-    ctx,
-    px,
-    py,
-    scale,
-    `ball ${kind}`,
-    cell,
-    box,
-    turned((c) => baubleBall(c, kind)),
-  );
+  const ball = turned((c) => baubleBall(c, kind));
+  stampOnPixels(ctx, px, py, scale, `ball ${kind}`, box, ball, cell);
   ctx.globalAlpha = opacity;
   // The cap where the ball leaves it showing (it hangs behind the ball), and the shine.
   const capAndShine = turned((c) => {
@@ -255,7 +247,7 @@ export function stampTurnedItem(
     c.globalCompositeOperation = "source-over";
     baubleShine(c);
   });
-  stampCellOnPixels(ctx, px, py, scale, "bauble cap", cell, box, capAndShine);
+  stampOnPixels(ctx, px, py, scale, "bauble cap", box, capAndShine, cell);
 }
 
 /** Item `i` of the holiday's string, hanging from the origin; t (seconds) makes baubles twinkle. */

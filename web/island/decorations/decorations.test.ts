@@ -58,8 +58,9 @@ describe("drawGarland", () => {
       vi.stubGlobal("document", { createElement: () => ({ getContext: () => null }) });
       const { ctx, calls } = recorder(["drawImage"], m);
       drawGarland(ctx, "festaJunina", 40, 10, 6, 1, 0, false);
-      // The items are cells of one picture, stamped at their hooks less the cell's corner.
-      const items = calls.filter((c) => c.args.length === 9).map((c) => c.args.slice(5, 7) as number[]);
+      // The string is stamped first; the items are cells of one picture, stamped at their hooks
+      // less the cell's corner.
+      const items = calls.slice(1).map((c) => c.args.slice(5, 7) as number[]);
       expect(items).toHaveLength(5);
       const hooks = items.map((_, k) => {
         const u = (k + 0.5) / 5;

@@ -69,49 +69,11 @@ export function evenScale(m: DOMMatrix): number | null {
   return m.b === 0 && m.c === 0 && m.a > 0 && m.a === m.d ? m.a : null;
 }
 
-/**
- * Stamps what `draw` paints inside `box` (units about the point (px, py), in canvas pixels), drawn
- * at `scale` canvas pixels a unit, unscaled and on whole pixels: engines draw such a picture
- * several times faster than one that is scaled, turned or between pixels. The context's transform
- * must be the identity. The point's place between pixels is part of the picture: give a point on a
- * whole pixel where many pieces share one picture.
- */
-export function stampOnPixels(
-  ctx: Ctx,
-  px: number,
-  py: number,
-  scale: number,
-  key: string,
-  box: Box,
-  draw: (ctx: Ctx) => void,
-): void {
-  const [ix, iy] = [Math.floor(px), Math.floor(py)];
-  const [fx, fy] = [px - ix, py - iy];
-  const [x0, y0] = [Math.floor(box.x * scale + fx), Math.floor(box.y * scale + fy)];
-  const full = `${key} @${scale} ${fx} ${fy}`;
-  let picture = pictures.get(full);
-  if (!picture) {
-    const canvas = document.createElement("canvas");
-    canvas.width = Math.ceil((box.x + box.w) * scale + fx) - x0;
-    canvas.height = Math.ceil((box.y + box.h) * scale + fy) - y0;
-    const c = canvas.getContext("2d");
-    if (c) {
-      c.translate(fx - x0, fy - y0);
-      c.scale(scale, scale);
-      draw(c);
-    }
-    picture = { canvas, k: scale };
-    if (pictures.size >= MAX_PICTURES) pictures.clear();
-    pictures.set(full, picture);
-  }
-  ctx.drawImage(picture.canvas, ix + x0, iy + y0);
-}
-
 interface Strip {
   canvas: HTMLCanvasElement;
   /** The cells drawn so far. */
   drawn: boolean[];
-  /** The canvas pixel of a cell's top left corner from the point it hangs from. */
+  /** The canvas pixel of a cell's top left corner from the pixel its point lies in. */
   x0: number;
   y0: number;
   /** A cell's size in pixels. */
@@ -124,26 +86,32 @@ const strips = new Map<string, Strip>();
 const MAX_STRIPS = 120;
 
 /**
- * Stamps cell `cell.index` of a strip of `cell.of` pictures of one piece side by side, each what
- * `draw` paints inside `box` (units about the point (px, py), whole canvas pixels) at `scale`
- * canvas pixels a unit, unscaled on whole pixels. The context's transform must be the identity.
- * `key` names the strip, and `draw` must paint the same for the same key and cell.
+ * Stamps what `draw` paints inside `box` (units about the point (px, py), in canvas pixels) at
+ * `scale` canvas pixels a unit, unscaled and on whole pixels: engines draw such a picture several
+ * times faster than one that is scaled, turned or between pixels. The context's transform must be
+ * the identity. The picture is cell `cell.index` of a strip of `cell.of` pictures of one piece side
+ * by side (the steps of its motion), named by `key`: `draw` must paint the same for the same key
+ * and cell. The point's place between pixels is part of the strip: give a point on a whole pixel
+ * where many pieces share one.
  */
-export function stampCellOnPixels(
+export function stampOnPixels(
   ctx: Ctx,
   px: number,
   py: number,
   scale: number,
   key: string,
-  cell: { index: number; of: number },
   box: Box,
   draw: (ctx: Ctx) => void,
+  cell = { index: 0, of: 1 },
 ): void {
-  const full = `${key} ${cell.of} @${scale}`;
+  const [ix, iy] = [Math.floor(px), Math.floor(py)];
+  const [fx, fy] = [px - ix, py - iy];
+  const full = `${key} ${cell.of} @${scale} ${fx} ${fy}`;
   let strip = strips.get(full);
   if (!strip) {
-    const [x0, y0] = [Math.floor(box.x * scale), Math.floor(box.y * scale)];
-    const [w, h] = [Math.ceil((box.x + box.w) * scale) - x0, Math.ceil((box.y + box.h) * scale) - y0];
+    const [x0, y0] = [Math.floor(box.x * scale + fx), Math.floor(box.y * scale + fy)];
+    const w = Math.ceil((box.x + box.w) * scale + fx) - x0;
+    const h = Math.ceil((box.y + box.h) * scale + fy) - y0;
     const canvas = document.createElement("canvas");
     canvas.width = w * cell.of;
     canvas.height = h;
@@ -161,13 +129,13 @@ export function stampCellOnPixels(
       c.beginPath();
       c.rect(left, 0, w, h);
       c.clip();
-      c.translate(left - x0, -y0);
+      c.translate(left - x0 + fx, fy - y0);
       c.scale(scale, scale);
       draw(c);
       c.restore();
     }
   }
-  ctx.drawImage(canvas, left, 0, w, h, px + x0, py + y0, w, h);
+  ctx.drawImage(canvas, left, 0, w, h, ix + x0, iy + y0, w, h);
 }
 
 /** Draws the picture over its box, at the current transform and opacity. */
@@ -190,12 +158,14 @@ const layers = new Map<string, Layer>();
 // A few rooms; more means slots named by changing values: start again.
 const MAX_LAYERS = 24;
 
-/** Where a layer's pixels go: drawn at `transform` inside the layer, put at `put`. */
+/** Where a layer's pixels go: drawn at scale `k` moved by (dx, dy) inside the layer, put at `put`. */
 interface Placing {
   holds: string;
   w: number;
   h: number;
-  transform: [number, number, number, number];
+  k: number;
+  dx: number;
+  dy: number;
   put: (ctx: Ctx, canvas: HTMLCanvasElement) => void;
 }
 
@@ -208,7 +178,9 @@ function atSizeStep(ctx: Ctx, box: Box): Placing {
     holds: `${box.x} ${box.y} ${box.w} ${box.h} ${size}`,
     w,
     h,
-    transform: [k, k, -k * box.x, -k * box.y],
+    k,
+    dx: -k * box.x,
+    dy: -k * box.y,
     put: (c, canvas) => c.drawImage(canvas, 0, 0, w, h, box.x, box.y, w / k, h / k),
   };
 }
@@ -229,7 +201,9 @@ function onPixels(ctx: Ctx, box: Box): Placing | null {
     holds: `${box.x} ${box.y} ${box.w} ${box.h} @${k} ${fx} ${fy}`,
     w,
     h,
-    transform: [k, k, fx - k * box.x, fy - k * box.y],
+    k,
+    dx: fx - k * box.x,
+    dy: fy - k * box.y,
     put: (c, canvas) => {
       c.save();
       c.setTransform(1, 0, 0, 1, 0, 0);
@@ -282,8 +256,8 @@ export function stampSlow(
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.clearRect(0, 0, canvas.width, canvas.height);
       c.save();
-      const [sx, sy, dx, dy] = placing.transform;
-      c.setTransform(sx, 0, 0, sy, dx, dy);
+      const { k, dx, dy } = placing;
+      c.setTransform(k, 0, 0, k, dx, dy);
       draw(c, step / rate);
       c.restore();
     }
