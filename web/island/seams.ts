@@ -167,7 +167,8 @@ export interface Closet {
 export interface Outings {
   readonly isOut: boolean;
   start(): void;
-  onCursor(x: number, y: number, drag: boolean): void;
+  /** The pointer; `button`, whether the Host reads the primary button held, null when unknown. */
+  onCursor(x: number, y: number, drag: boolean, button?: boolean | null): void;
   /** Lets him out if he may go (awake, alive, not onboarding, not already out). */
   letOut(): void;
   /** Lets him out as the menu does: by hand, waking him first. */

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { DeskCat, type BodyLife } from "./body";
 import { DeskPlans } from "./plans";
-import { FakeMindLife } from "./testing";
+import { FakeMindLife, framePacer, PACES, type Pace } from "./testing";
 import { Terrain, type Geometry, type ScannedWindow } from "./terrain";
 
 const W = 1920;
@@ -21,8 +21,8 @@ class FakeLife extends FakeMindLife implements BodyLife {
   }
 }
 
-/** A cat on an exact clock: `run` ticks it at 60 frames a second. */
-function world(windows: ScannedWindow[], random = () => 0.5) {
+/** A cat on an exact clock: `run` ticks it at the pace's frames. */
+function world(pace: Pace, windows: ScannedWindow[], random = () => 0.5) {
   const life = new FakeLife();
   let t = 100;
   const sounds: string[] = [];
@@ -36,12 +36,15 @@ function world(windows: ScannedWindow[], random = () => 0.5) {
   });
   let home = 0;
   cat.onHome = () => home++;
+  const pacer = framePacer(pace);
+  /** At least one frame, then frames until `seconds` have passed or `until` holds. */
   const run = (seconds: number, until?: () => boolean) => {
-    for (let i = 0; i < seconds * 60; i++) {
-      t += 1 / 60;
+    const end = t + seconds - 1e-9;
+    do {
+      t += pacer(cat);
       cat.tick(t);
       if (until?.()) return;
-    }
+    } while (t < end);
   };
   return { cat, life, run, sounds, now: () => t, homeCount: () => home };
 }
@@ -64,10 +67,10 @@ const win = (id: number, x: number, y: number, w: number, h: number): ScannedWin
   h,
 });
 
-describe("DeskCat body", () => {
+describe.each(PACES)("DeskCat body, frames %s", (pace) => {
   it("pops out of the island with a trill and lands on the ledge below", () => {
     const w = win(1, 700, 400, 600, 400);
-    const { cat, run, sounds } = world([w]);
+    const { cat, run, sounds } = world(pace, [w]);
     expect(sounds).toEqual(["trill"]);
     run(3, () => !cat.falling);
     expect(cat.falling).toBe(false);
@@ -77,7 +80,7 @@ describe("DeskCat body", () => {
   });
 
   it("falls past a window it is not over onto the dock", () => {
-    const { cat, run } = world([win(1, 100, 400, 400, 300)]);
+    const { cat, run } = world(pace, [win(1, 100, 400, 400, 300)]);
     standOn(cat, 1, 1500, 600);
     cat.startFalling(0, 0);
     run(3, () => !cat.falling);
@@ -89,16 +92,20 @@ describe("DeskCat body", () => {
     ["a fast throw lands squashed to 0.72", 900, 800, 0.72],
     ["a gentle drop lands squashed to 0.86", 0, 0, 0.86],
   ])("%s", (_name, dx, dy, squash) => {
-    const { cat, run, now } = world([win(1, 400, 700, 1200, 300)]);
+    const { cat, run, now } = world(pace, [win(1, 400, 700, 1200, 300)]);
     standOn(cat, 1, 900, 700);
     // Held 80 px over the edge, then let go after a swing of (dx, dy) px/s for 0.1 s.
-    cat.mouse = { x: 900 - dx * 0.1, y: 580 - dy * 0.1 };
+    const from = { x: 900 - dx * 0.1, y: 580 - dy * 0.1 };
+    cat.mouse = { ...from };
     cat.grab(now());
     run(0.05);
-    for (let i = 1; i <= 6; i++) {
-      cat.mouse = { x: 900 - dx * 0.1 + (dx * i) / 60, y: 580 - dy * 0.1 + (dy * i) / 60 };
+    const swung = now();
+    while (now() - swung < 0.1) {
       run(1 / 60);
+      const a = Math.min(0.1, now() - swung);
+      cat.mouse = { x: from.x + dx * a, y: from.y + dy * a };
     }
+    run(1 / 60);
     cat.drop();
     run(3, () => !cat.falling);
     expect(cat.falling).toBe(false);
@@ -106,7 +113,7 @@ describe("DeskCat body", () => {
   });
 
   it("never leaves the screen sideways, even thrown hard at an edge", () => {
-    const { cat, run, now } = world([]);
+    const { cat, run, now } = world(pace, []);
     standOn(cat, -2, 60, FLOOR);
     cat.mouse = { x: 60, y: 300 };
     cat.grab(now());
@@ -126,7 +133,7 @@ describe("DeskCat body", () => {
 
   it("rides a window that moves and falls when it closes", () => {
     const w = win(1, 400, 500, 800, 300);
-    const { cat, run } = world([w]);
+    const { cat, run } = world(pace, [w]);
     standOn(cat, 1, 700, 500);
     run(0.1);
     cat.rescan(terrainOf([{ ...w, x: 520, y: 450 }]));
@@ -144,7 +151,7 @@ describe("DeskCat body", () => {
 
   it("goes home from far below by hops ledge by ledge, then flies into the notch", () => {
     const windows = [win(1, 700, 250, 500, 300), win(2, 500, 520, 900, 300), win(3, 300, 800, 1300, 200)];
-    const { cat, run, homeCount, life } = world(windows);
+    const { cat, run, homeCount, life } = world(pace, windows);
     standOn(cat, -2, 200, FLOOR);
     life.isSleeping = true;
     cat.goHome(true);
@@ -161,7 +168,7 @@ describe("DeskCat body", () => {
   });
 
   it("a dragged cat hangs under the pointer and sits a hit rectangle around its feet", () => {
-    const { cat, run, now, sounds } = world([]);
+    const { cat, run, now, sounds } = world(pace, []);
     standOn(cat, -2, 900, FLOOR);
     cat.mouse = { x: 300, y: 200 };
     cat.grab(now());

@@ -6,7 +6,16 @@ import { headOffset, type Expression, type Look } from "../../shared/painter";
 import type { DeskCatView, DeskPop } from "../desk";
 import type { Point } from "../seams";
 import { fallStep, flightPoint, flightProgress, makeFlight, type Flight } from "./physics";
-import { clampOnto, isOnLedge, ledgeWidth, NOTCH, type Ledge, type Rect, type Terrain } from "./terrain";
+import {
+  clampOnto,
+  isOnLedge,
+  ledgeWidth,
+  NOTCH,
+  WATCHED,
+  type Ledge,
+  type Rect,
+  type Terrain,
+} from "./terrain";
 
 export type Random = () => number;
 
@@ -42,6 +51,8 @@ export interface DeskMind {
   callBackToWork(now: number): void;
   /** Called home: breaks and requests are dropped. */
   dropRequests(): void;
+  /** The window being watched from inside, which he rides while he sits in it. */
+  readonly watchWindow: number | null;
   /** A new terrain: the mind puts back the ledges it made. */
   rescanned(terrain: Terrain, oldFrames: ReadonlyMap<number, Rect>): void;
   /** Every frame, whatever the body does: props that move on their own. */
@@ -132,7 +143,8 @@ export class DeskCat implements DeskCatView {
   private lastTick: number;
   private lastMouse: Point = { ...OFF };
   private popSerial = 0;
-  private wentHome = false;
+  /** Called home at once: later calls change nothing. */
+  private hurried = false;
 
   constructor(deps: DeskCatDeps) {
     this.life = deps.life;
@@ -152,6 +164,11 @@ export class DeskCat implements DeskCatView {
 
   get scale(): number {
     return 1.45 * this.life.build.body;
+  }
+
+  /** Where `sit` is heading for the current pose. */
+  get sitTarget(): number {
+    return this.pose === "crouch" ? 0.5 : UPRIGHT_SIT.has(this.pose) ? 1 : 0;
   }
 
   get hitRect(): Rect {
@@ -209,12 +226,15 @@ export class DeskCat implements DeskCatView {
   }
 
   tick(now: number): void {
-    const dt = Math.min(MAX_DT, Math.max(0, now - this.lastTick));
+    // The pointer's speed is over the real time between frames; only motion takes the cap.
+    const elapsed = Math.max(0, now - this.lastTick);
+    const dt = Math.min(MAX_DT, elapsed);
     this.lastTick = now;
     this.pops = this.pops.filter((pop) => now - pop.born <= POP_LIFE);
-    this.followPointer(now, dt);
+    this.followPointer(now, elapsed);
     this.ease(now, dt);
     this.mind.frame?.(now, dt);
+    if (this.isDragged || this.flight || this.falling) this.clearDrawingFlags(null);
     if (this.isDragged) {
       this.feet = { x: this.mouse.x, y: this.mouse.y + 30 * this.scale };
       this.dragHistory.push({ t: now, p: { ...this.mouse } });
@@ -230,19 +250,18 @@ export class DeskCat implements DeskCatView {
     if (!this.mind.react(now)) this.mind.run(now);
   }
 
-  private followPointer(now: number, dt: number): void {
+  private followPointer(now: number, elapsed: number): void {
     const moved = Math.hypot(this.mouse.x - this.lastMouse.x, this.mouse.y - this.lastMouse.y);
     if (moved > 1.5) this.mouseMovedAt = now;
-    if (dt > 0) {
-      const speed = Math.min(4000, moved / dt);
-      this.mouseSpeed += (speed - this.mouseSpeed) * Math.min(1, 18 * dt);
+    if (elapsed > 0) {
+      const speed = Math.min(4000, moved / elapsed);
+      this.mouseSpeed += (speed - this.mouseSpeed) * Math.min(1, 18 * elapsed);
     }
     this.lastMouse = { ...this.mouse };
   }
 
   private ease(now: number, dt: number): void {
-    const sitTarget = this.pose === "crouch" ? 0.5 : UPRIGHT_SIT.has(this.pose) ? 1 : 0;
-    this.sit += (sitTarget - this.sit) * Math.min(1, 9 * dt);
+    this.sit += (this.sitTarget - this.sit) * Math.min(1, 9 * dt);
     this.squash += (1 - this.squash) * Math.min(1, 10 * dt);
     const facing = this.facingRight ? 1 : -1;
     this.turn += (facing - this.turn) * (1 - Math.pow(10, -9 * dt));
@@ -325,10 +344,30 @@ export class DeskCat implements DeskCatView {
     return false;
   }
 
+  /**
+   * Drawing flags belong to the step that sets them: each goes unless `step` is its own kind (none
+   * keeps any, as in the air or in the user's hand).
+   */
+  clearDrawingFlags(step: string | null): void {
+    if (step !== "peek") {
+      this.peekLine = null;
+      this.peekOffset = 0;
+    }
+    this.wiggle = false;
+    if (step !== "playAlone") this.toy = null;
+    if (step !== "vibe") this.vibing = false;
+    if (step !== "sleep") this.bellyUp = false;
+    if (step !== "watch") {
+      this.backTilt = 0;
+      this.backTurn = 0;
+    }
+  }
+
   /** The finished step goes; the next one's clock starts. */
   next(now: number): void {
     this.plan.shift();
     this.stepStarted = now;
+    this.clearDrawingFlags(this.step?.k ?? null);
   }
 
   say(text: string | null, now: number, heart = false, drift = 0): void {
@@ -344,8 +383,7 @@ export class DeskCat implements DeskCatView {
     if (this.life.isSleeping) this.life.wakeOutside();
     this.surprisedUntil = now + 1.2;
     this.dragHistory = [];
-    this.peekLine = null;
-    this.peekOffset = 0;
+    this.clearDrawingFlags(null);
     if (this.gift?.carried) this.gift = null;
     this.play("mew");
   }
@@ -370,18 +408,26 @@ export class DeskCat implements DeskCatView {
     const oldFrames = this.terrain.frames;
     this.terrain = terrain;
     this.mind.rescanned(terrain, oldFrames);
-    if (this.flight || this.falling || this.isDragged || this.window <= 0) return;
-    const before = oldFrames.get(this.window);
-    const after = terrain.frames.get(this.window);
+    if (this.flight || this.falling || this.isDragged) return;
+    const riding = this.window > 0 ? this.window : this.window === WATCHED ? this.mind.watchWindow : null;
+    if (riding === null) return;
+    const before = oldFrames.get(riding);
+    const after = terrain.frames.get(riding);
     if (before && after) this.feet.x += after.x - before.x;
   }
 
+  /**
+   * Called home. A gentle call lets the current step finish; an immediate one, even after a gentle
+   * call, clears the plan so that he starts for home at once.
+   */
   goHome(immediate: boolean): void {
-    if (this.wentHome) return;
-    this.wentHome = true;
-    this.homeBound = true;
-    this.mind.dropRequests();
+    if (this.hurried || (this.homeBound && !immediate)) return;
+    if (!this.homeBound) {
+      this.homeBound = true;
+      this.mind.dropRequests();
+    }
     if (this.life.isSleeping) this.life.wakeOutside();
+    this.hurried = immediate;
     this.plan = immediate ? [] : this.plan.slice(0, 1);
   }
 

@@ -47,7 +47,7 @@ const windowOne = { id: 5, pid: 50, x: 600, y: 500, w: 800, h: 400 };
 
 class FakeQueries implements DesktopQueries {
   scans: (Scan | null)[] = [];
-  lastScan: Scan = { windows: [windowOne], foreground: 5 };
+  lastScan: Scan | null = { windows: [windowOne], foreground: 5 };
   notes: string[] = [];
   desktopInfo(): Promise<unknown> {
     return Promise.resolve(geometry);
@@ -200,17 +200,18 @@ describe("OutingController", () => {
     expect(w.o.cat?.plan.map((s) => s.k)).toContain("plea");
   });
 
-  it("a failed rescan keeps him on his window; a real scan without it drops him", async () => {
+  it("a failed rescan keeps him on his window; an empty desk drops him", async () => {
     const w = world({ roam: false });
     w.o.letOutFromMenu();
     await w.run(5);
     const cat = w.o.cat;
     expect(cat?.window).toBe(5);
-    w.queries.lastScan = { windows: [], foreground: 0 };
+    w.queries.lastScan = null;
     await w.run(2);
     expect(cat?.falling).toBe(false);
     expect(cat?.window).toBe(5);
-    w.queries.lastScan = { windows: [], foreground: 3 };
+    // The last window closed: nothing on the desk, and no foreground either.
+    w.queries.lastScan = { windows: [], foreground: 0 };
     await w.run(2);
     expect(cat?.window).toBe(-2);
   });

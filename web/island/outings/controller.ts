@@ -5,6 +5,7 @@ import type { Need, Room } from "../../shared/life/state";
 import type { Prefs } from "../../shared/prefs";
 import type { FocusTimer, Outings, Point } from "../seams";
 import { DeskCat, type BodyLife, type DeskMind, type Random } from "./body";
+import { frameDelay, isMoving } from "./pace";
 import {
   madeUpDesktop,
   readGeometry,
@@ -84,14 +85,7 @@ const SCAN_EVERY = 0.1;
 /** Scans while neither the cat nor any window has moved for a while. */
 const QUIET_SCAN_EVERY = 1;
 const QUIET_AFTER = 2;
-/**
- * Still poses are drawn ten times a second (the tail and the blinks), a sleeping or lying cat six
- * (breath and the rising letters): every frame of the full-window canvas costs the compositor.
- */
-const STILL_FRAME_MS = 100;
-const RESTING_FRAME_MS = 166;
 const PICK_UP_DISTANCE = 4;
-const STILL_POSES = new Set(["sit", "lie", "sleep", "groom", "stare", "back", "stand", "crouch"]);
 
 function framesMoved(a: ReadonlyMap<number, Rect>, b: ReadonlyMap<number, Rect>): boolean {
   if (a.size !== b.size) return true;
@@ -124,6 +118,8 @@ export class OutingController implements Outings {
   lastScan = 0;
   lastForeground = 0;
   press: Point | null = null;
+  /** The Host has read the button held since the press began. */
+  private hostSawPress = false;
   letting = false;
   onPleaPetted: (() => void) | null = null;
   /** A call home that came while the outing was being set up: {immediate}. */
@@ -162,9 +158,14 @@ export class OutingController implements Outings {
     for (const listener of [...this.listeners]) listener();
   }
 
-  onCursor(x: number, y: number, drag = false): void {
+  onCursor(x: number, y: number, drag = false, button: boolean | null = null): void {
     this.mouse = { x, y };
     this.dragging = drag;
+    // The Host reads the button itself: a press it saw held and now sees up has ended, even
+    // when the page never heard of the release. Its readings from before the press don't count.
+    if (!this.press || button === null) return;
+    if (button) this.hostSawPress = true;
+    else if (this.hostSawPress) this.pointerUp();
   }
 
   private async pollIdle(): Promise<void> {
@@ -375,7 +376,7 @@ export class OutingController implements Outings {
     this.frame = null;
     const cat = this.cat;
     if (!cat) return;
-    const moving = this.isMoving(cat);
+    const moving = isMoving(cat, this.press !== null);
     if (moving) this.lastMovement = t;
     const every = t - this.lastMovement > QUIET_AFTER ? QUIET_SCAN_EVERY : SCAN_EVERY;
     if (t - this.lastScan >= every && !this.scanning) void this.rescan(t);
@@ -388,32 +389,15 @@ export class OutingController implements Outings {
     if (open && !this.wasExpanded) cat.goHome(true);
     this.wasExpanded = open;
     this.deps.painter?.draw(cat, t, this.desktop);
-    if (this.isMoving(cat)) {
+    const delay = frameDelay(cat, this.press !== null);
+    if (delay === null) {
       this.requestFrame();
     } else {
-      this.frame = this.deps.timers.setTimeout(
-        () => {
-          this.frame = null;
-          if (this.cat) this.requestFrame();
-        },
-        cat.pose === "sleep" || cat.pose === "lie" ? RESTING_FRAME_MS : STILL_FRAME_MS,
-      );
+      this.frame = this.deps.timers.setTimeout(() => {
+        this.frame = null;
+        if (this.cat) this.requestFrame();
+      }, delay);
     }
-  }
-
-  /** Anything that needs every frame: motion, a fade, speech, a pointer held on him. */
-  private isMoving(cat: DeskCat): boolean {
-    return (
-      cat.falling ||
-      cat.flight !== null ||
-      cat.isDragged ||
-      this.press !== null ||
-      !STILL_POSES.has(cat.pose) ||
-      cat.pops.length > 0 ||
-      cat.appear < 1 ||
-      Math.abs(cat.squash - 1) > 0.01 ||
-      Math.abs(cat.turn) < 0.99
-    );
   }
 
   /** A fresh terrain for the cat; a failed scan keeps the one it has. */
@@ -438,14 +422,12 @@ export class OutingController implements Outings {
   }
 
   /**
-   * A window scan, or null when it failed: no answer, or the Host's empty answer (no windows and
-   * no foreground), which a scan that failed gives.
+   * A window scan, or null when the call failed. An empty list is an empty desk: with the last
+   * window closed or minimised, he falls from where it was.
    */
   private async scanWindows(): Promise<Scan | null> {
     if (!this.deps.insideHost) return this.desktop?.scan ?? null;
-    const scan = readScan(await this.deps.queries.desktopScan());
-    if (!scan || (scan.windows.length === 0 && scan.foreground === 0)) return null;
-    return scan;
+    return readScan(await this.deps.queries.desktopScan());
   }
 
   /** The page was resized: the geometry is asked for again. */
@@ -473,6 +455,7 @@ export class OutingController implements Outings {
   pointerDown(p: Point, button: number): boolean {
     if (button !== 0 || !this.cat || !this.onCat(p)) return false;
     this.press = { ...p };
+    this.hostSawPress = false;
     this.mouse = { ...p };
     this.requestFrame();
     return true;
@@ -492,5 +475,16 @@ export class OutingController implements Outings {
     if (!cat) return;
     if (cat.isDragged) cat.drop();
     else cat.pet(this.pageNow);
+  }
+
+  /**
+   * The press ended without a release (the pointer cancelled, the window lost the focus): a held
+   * cat is let go, and nothing counts as a click. Else his rectangle would keep covering the whole
+   * screen and swallow the user's next click anywhere.
+   */
+  pointerLost(): void {
+    if (!this.press) return;
+    this.press = null;
+    if (this.cat?.isDragged) this.cat.drop();
   }
 }

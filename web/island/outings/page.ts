@@ -103,6 +103,9 @@ export function pageOutings(d: PageOutingDeps): OutingController {
     outings.pointerMove({ x: event.clientX, y: event.clientY }),
   );
   document.addEventListener("pointerup", () => outings.pointerUp());
+  document.addEventListener("pointercancel", () => outings.pointerLost());
+  document.addEventListener("lostpointercapture", () => outings.pointerLost());
+  window.addEventListener("blur", () => outings.pointerLost());
   window.addEventListener("resize", () => {
     desk.resize();
     void outings.resized();

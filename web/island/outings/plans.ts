@@ -13,7 +13,7 @@ import { reactToUser } from "./reactions";
 import { cupOpacity, giftOpacity, keepProps, type Cup, type Gift } from "./mischief";
 import { runStep } from "./steps";
 import { placeInside } from "./watching";
-import { BREAK_SPOT, type Ledge, type Rect, type Terrain } from "./terrain";
+import { BREAK_SPOT, WATCHED, type Ledge, type Rect, type Terrain } from "./terrain";
 
 /** What the mind reads of and asks from Life. */
 export interface MindLife {
@@ -107,6 +107,8 @@ export class DeskPlans implements DeskMind {
   lastPlea = NEVER;
   lastAskSay = NEVER;
   lastMeow: number;
+  /** When a meow was last said, which a "meow" step does not repeat within 0.9 s. */
+  lastMeowSaid = NEVER;
   lastPlay: number;
   lastWatchWork: number;
 
@@ -218,6 +220,7 @@ export class DeskPlans implements DeskMind {
   replan(now: number, steps: Step[]): void {
     this.cat.plan = steps;
     this.cat.stepStarted = now;
+    this.cat.clearDrawingFlags(steps[0]?.k ?? null);
   }
 
   run(now: number): void {
@@ -225,35 +228,19 @@ export class DeskPlans implements DeskMind {
     const dt = this.lastTick === null ? 0 : Math.min(0.05, Math.max(0, now - this.lastTick));
     this.lastTick = now;
     this.flushHearts(now);
+    this.endLostAsk();
     this.leaveBreakSpot();
+    this.leaveWatch();
     if (cat.plan.length === 0) {
       cat.plan = choosePlan(this, now);
       cat.stepStarted = now;
     }
     const step = cat.step;
-    this.resetFlags(step);
+    cat.clearDrawingFlags(step?.k ?? null);
     if (!step) return;
     const entering = step !== this.begun;
     this.begun = step;
     runStep(this, step, now, dt, entering);
-  }
-
-  /** Drawing flags belong to the step that sets them. */
-  private resetFlags(step: Step | null): void {
-    const cat = this.cat;
-    const k = step?.k;
-    if (k !== "peek") {
-      cat.peekLine = null;
-      cat.peekOffset = 0;
-    }
-    cat.wiggle = false;
-    if (k !== "playAlone") cat.toy = null;
-    if (k !== "vibe") cat.vibing = false;
-    if (k !== "sleep") cat.bellyUp = false;
-    if (k !== "watch") {
-      cat.backTilt = 0;
-      cat.backTurn = 0;
-    }
   }
 
   heart(now: number, drift = 0): void {
@@ -284,9 +271,7 @@ export class DeskPlans implements DeskMind {
   }
 
   private dropBreakSpot(): void {
-    const ledges = this.cat.terrain.ledges;
-    const at = ledges.findIndex((l) => l.window === BREAK_SPOT);
-    if (at >= 0) ledges.splice(at, 1);
+    removeLedge(this.cat.terrain, BREAK_SPOT);
     this.breakSpot = null;
   }
 
@@ -296,6 +281,31 @@ export class DeskPlans implements DeskMind {
     if (!this.breakSpot || !this.breakOver) return;
     if (cat.window === BREAK_SPOT && !cat.falling && !cat.flight) return;
     this.dropBreakSpot();
+  }
+
+  /**
+   * A need request lasts as long as its "ask" step: a plan cleared under it (a trick, a drag) ends
+   * the request, or the cat would show it, and refuse every later one, for ever.
+   */
+  private endLostAsk(): void {
+    if (this.asking === null || this.cat.plan.some((s) => s.k === "ask")) return;
+    this.asking = null;
+    this.breakOver = true;
+  }
+
+  /**
+   * The inside ledge of a watched window goes once the watch is over or was cut short, and the
+   * cat is no longer on it nor on his way there.
+   */
+  private leaveWatch(): void {
+    const cat = this.cat;
+    if (this.watchWindow === null) return;
+    const planned = cat.plan.some((s) => s.k === "watch" || s.window === WATCHED);
+    const there = cat.window === WATCHED && !cat.falling && !cat.flight;
+    if (planned || there || cat.flight?.window === WATCHED) return;
+    this.watchOver = true;
+    this.watchWindow = null;
+    removeLedge(cat.terrain, WATCHED);
   }
 
   /** A hop down to the floor (the dock, or the screen's bottom) at the cat's x. */
@@ -431,6 +441,11 @@ export class DeskPlans implements DeskMind {
     const head = this.cat.headPoint;
     return { x: Math.tanh((p.x - head.x) / 220), y: Math.tanh((p.y - head.y) / 180) };
   }
+}
+
+function removeLedge(terrain: Terrain, window: number): void {
+  const at = terrain.ledges.findIndex((l) => l.window === window);
+  if (at >= 0) terrain.ledges.splice(at, 1);
 }
 
 function moodExpression(mood: Mood): Expression {

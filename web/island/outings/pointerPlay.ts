@@ -58,6 +58,8 @@ export function follow(m: DeskPlans, step: Step, now: number, dt: number): void 
 
 export function chase(m: DeskPlans, now: number, dt: number): void {
   const cat = m.cat;
+  // The drag may have ended while he hopped or crouched: the chase ends with the drag, whenever.
+  if (!cat.userDragging) return m.replan(now, [{ k: "pounce" }, { k: "sit", d: 2.5 }]);
   const here = cat.ledge;
   if (!here) return;
   const mouse = cat.mouse;

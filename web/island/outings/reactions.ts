@@ -11,12 +11,9 @@ export function reactToUser(m: DeskPlans, now: number): boolean {
   const cat = m.cat;
   if (cat.userDragging !== m.wasDragging) {
     m.wasDragging = cat.userDragging;
+    // The chase step itself ends when the drag does.
     if (cat.userDragging && (m.canInterrupt || cat.step?.k === "peek")) {
       m.replan(now, [{ k: "chase" }]);
-      return true;
-    }
-    if (!cat.userDragging && cat.step?.k === "chase") {
-      m.replan(now, [{ k: "pounce" }, { k: "sit", d: 2.5 }]);
       return true;
     }
   }

@@ -55,13 +55,13 @@ export function runStep(m: DeskPlans, step: Step, now: number, dt: number, enter
       cat.jumpHome(now);
       return;
     case "sleep":
-      return sleep(m, now, elapsed);
+      return sleep(m, now, elapsed, entering);
     case "meow":
       cat.pose = "sit";
-      if (entering && now - m.lastMeow >= 0.9) {
+      if (entering && now - m.lastMeowSaid >= 0.9) {
         cat.say(m.oneOf(MEOWS), now);
         cat.play("meow");
-        m.lastMeow = now;
+        m.lastMeowSaid = now;
       }
       if (elapsed >= MEOW_LENGTH) cat.next(now);
       return;
@@ -121,10 +121,11 @@ function hop(m: DeskPlans, step: Step, now: number, elapsed: number): void {
   cat.launch({ x, y: target.y }, target.window, now);
 }
 
-function sleep(m: DeskPlans, now: number, elapsed: number): void {
+function sleep(m: DeskPlans, now: number, elapsed: number, entering: boolean): void {
   const cat = m.cat;
   const life = m.life;
-  if (elapsed < 0.1 && !life.isSleeping && cat.pose !== "sleep") {
+  // On entering, whenever the step's first frame comes: a still cat's frames are 0.1 s apart.
+  if (entering && !life.isSleeping && cat.pose !== "sleep") {
     life.napOutside();
     cat.bellyUp = m.forceBelly || (life.happiness > 50 && cat.random() < 0.35);
     m.forceBelly = false;

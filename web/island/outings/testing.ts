@@ -4,6 +4,7 @@ import type { Mood, Need, Stage, Waking } from "../../shared/life/state";
 import type { MediaKind } from "../../shared/media";
 import { seeded } from "../../shared/life/testing";
 import { DeskCat } from "./body";
+import { frameDelay } from "./pace";
 import { DeskPlans, type KeptCoolDowns, type MindLife } from "./plans";
 import { Terrain, type Geometry, type ScannedWindow } from "./terrain";
 
@@ -33,6 +34,22 @@ export class FakeMindLife implements MindLife {
   }
 }
 
+/**
+ * The paces frames come at: a steady 60 a second; the outing controller's own, which waits 100 ms
+ * (166 ms lying or asleep) before the next frame of a still cat; and the controller's in a browser
+ * whose frames come anywhere from 8 to 50 ms apart.
+ */
+export const PACES = ["60 a second", "the controller's", "jittery"] as const;
+export type Pace = (typeof PACES)[number];
+
+/** Seconds from one frame to the next at that pace, for the cat as he stands now. */
+export function framePacer(pace: Pace, seed = 11): (cat: DeskCat) => number {
+  if (pace === "60 a second") return () => 1 / 60;
+  const jitter = seeded(seed);
+  const vsync = pace === "jittery" ? () => 0.008 + 0.042 * jitter() : () => 1 / 60;
+  return (cat) => (frameDelay(cat, false) ?? 0) / 1000 + vsync();
+}
+
 export const W = 1920;
 export const H = 1080;
 export const FLOOR = H - 48;
@@ -58,9 +75,11 @@ interface WorldOptions {
   kept?: KeptCoolDowns;
   /** Page-clock seconds when he comes out. */
   start?: number;
+  /** How frames come; 60 a second unless told. */
+  pace?: Pace;
 }
 
-/** A cat standing still on a ledge under an exact clock: `run` ticks it at 60 frames a second. */
+/** A cat standing still on a ledge under an exact clock: `run` ticks it at the world's pace. */
 export function deskWorld(options: WorldOptions = {}) {
   const life = options.life ?? new FakeMindLife();
   const terrain = new Terrain(options.geometry ?? withDock, {
@@ -106,13 +125,17 @@ export function deskWorld(options: WorldOptions = {}) {
     cat.plan = [];
   };
   stand(terrain.floor.window, 900, terrain.floor.y);
+  const pacer = framePacer(options.pace ?? "60 a second");
+  /** At least one frame, then frames until `seconds` have passed or `until` holds. */
   const run = (seconds: number, until?: () => boolean) => {
-    for (let i = 0; i < seconds * 60; i++) {
-      t += 1 / 60;
-      wall += 1 / 60;
+    const end = t + seconds - 1e-9;
+    do {
+      const dt = pacer(cat);
+      t += dt;
+      wall += dt;
       cat.tick(t);
       if (until?.()) return;
-    }
+    } while (t < end);
   };
   // Pops fade after 1.8 s: everything said is kept here, hearts as "♥".
   const said: string[] = [];

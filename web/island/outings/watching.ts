@@ -32,13 +32,17 @@ export function insideLedge(terrain: Terrain, frame: Rect): Ledge {
   };
 }
 
-/** Puts the inside ledge of the watched window into the terrain, replacing any earlier one. */
+/**
+ * Puts the inside ledge of the watched window into the terrain, replacing any earlier one; null
+ * when the window is gone or too small to watch.
+ */
 export function placeInside(m: DeskPlans, terrain: Terrain): Ledge | null {
   const ledges = terrain.ledges;
   const at = ledges.findIndex((l) => l.window === WATCHED);
   if (at >= 0) ledges.splice(at, 1);
   const frame = m.watchWindow === null ? undefined : terrain.frames.get(m.watchWindow);
-  if (!frame) return null;
+  // A window made too small to watch ends the watch.
+  if (!watchable(frame)) return null;
   const inside = insideLedge(terrain, frame);
   ledges.push(inside);
   return inside;

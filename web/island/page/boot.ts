@@ -127,7 +127,7 @@ export async function bootIsland(): Promise<void> {
     const cursor = readCursor(payload);
     if (!cursor) return;
     island.onCursor(cursor.x, cursor.y);
-    outings.onCursor(cursor.x, cursor.y, cursor.drag);
+    outings.onCursor(cursor.x, cursor.y, cursor.drag, cursor.button);
   });
   await listenHost("tray", (payload) => onTrayItem(tray, payload));
   await listenHost("screen-changed", () => void hostCommands.reposition());

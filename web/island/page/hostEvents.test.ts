@@ -20,12 +20,16 @@ describe("Host payloads", () => {
 
   it.each([
     [
-      { x: 10, y: 4.5, drag: true },
-      { x: 10, y: 4.5, drag: true },
+      { x: 10, y: 4.5, drag: true, button: true },
+      { x: 10, y: 4.5, drag: true, button: true },
     ],
     [
       { x: -3, y: 0 },
-      { x: -3, y: 0, drag: false },
+      { x: -3, y: 0, drag: false, button: null },
+    ],
+    [
+      { x: 1, y: 2, drag: "yes", button: 1 },
+      { x: 1, y: 2, drag: false, button: null },
     ],
     [{ x: "10", y: 4 }, null],
     [{ x: Number.NaN, y: 4 }, null],

@@ -12,11 +12,19 @@ export function readBootRecord(value: unknown): BootRecord | null {
   };
 }
 
+/** The pointer as the Host reads it; `button`, the primary button held, is null when not told. */
+export interface CursorReading {
+  x: number;
+  y: number;
+  drag: boolean;
+  button: boolean | null;
+}
+
 /** A "cursor" event's payload, or null when it is not one. */
-export function readCursor(value: unknown): { x: number; y: number; drag: boolean } | null {
+export function readCursor(value: unknown): CursorReading | null {
   if (typeof value !== "object" || value === null) return null;
-  const { x, y, drag } = value as Record<string, unknown>;
+  const { x, y, drag, button } = value as Record<string, unknown>;
   if (typeof x !== "number" || typeof y !== "number" || !Number.isFinite(x) || !Number.isFinite(y))
     return null;
-  return { x, y, drag: drag === true };
+  return { x, y, drag: drag === true, button: typeof button === "boolean" ? button : null };
 }
