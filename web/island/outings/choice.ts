@@ -2,7 +2,7 @@
 // draw among what the cat could do from where it stands.
 import type { Step } from "./body";
 import type { DeskPlans } from "./plans";
-import { isFloor, isOnLedge, ledgeWidth, type Ledge } from "./terrain";
+import { isFloor, isOnLedge, ledgeWidth, WATCHED, type Ledge } from "./terrain";
 import { giftPlan, lastKeyboard, mugPlan } from "./mischief";
 import { frontWindow, vibePlan, watchPlan } from "./watching";
 
@@ -30,6 +30,8 @@ export function choosePlan(m: DeskPlans, now: number): Step[] {
     m.queuedTrick = null;
     return trickPlan(m, trick);
   }
+  // A watch that is over leaves no cat sitting on a line inside the user's window.
+  if (cat.window === WATCHED) return [m.hopToFloor()];
   if (m.life.isSleeping || (m.life.energy < 25 && cat.random() < 0.6)) {
     return [...toDock(m), { k: "sleep" }];
   }

@@ -6,7 +6,7 @@ import { BREAK_SPOT } from "./terrain";
 import { deskWorld, PACES, FakeMindLife, FLOOR, H, noDock, W, win, withDock } from "./testing";
 
 /** Over 20,000 seeded draws, each option is chosen in its share of the weights, and no other. */
-function expectShares(w: ReturnType<typeof world>, shares: Partial<Record<string, number>>): void {
+function expectShares(w: ReturnType<typeof deskWorld>, shares: Partial<Record<string, number>>): void {
   const counts: Record<string, number> = {};
   const draws = 20000;
   for (let i = 0; i < draws; i++) {
@@ -187,6 +187,28 @@ describe.each(PACES)("frames %s", (pace) => {
     });
   });
 
+  describe("a request that replaces a need request", () => {
+    it.each([
+      ["a break", (w: ReturnType<typeof world>) => w.cat.perform("breakTime")],
+      ["a pick-up", (w: ReturnType<typeof world>) => (w.cat.grab(w.now()), w.run(0.2), w.cat.drop())],
+    ])("%s ends the asking, and a later need is asked for", (_name, replace) => {
+      const w = world();
+      const life = w.life as FakeLife;
+      life.need = "sick";
+      w.cat.ask("sick");
+      w.run(10, () => w.cat.step?.k === "ask" && !w.cat.flight);
+      replace(w);
+      w.run(5);
+      expect(w.cat.isAsking).toBe(false);
+      expect(w.cat.asking).toBeNull();
+      w.cat.plan = [];
+      life.need = "hungry";
+      w.cat.ask("hungry");
+      w.run(200, () => w.cat.step?.k === "ask");
+      expect(w.cat.asking).toBe("hungry");
+    });
+  });
+
   describe("break requests", () => {
     it("pleads on the spot until the user is idle, then hops down and the spot goes", () => {
       const w = world();
@@ -236,6 +258,19 @@ describe.each(PACES)("frames %s", (pace) => {
       w.run(1 / 60);
       expect(lines).toContain(w.texts().at(-1));
       expect(w.cat.expression(w.now())).toBe(face);
+    });
+
+    it("a nap after a loaf puts Life to sleep, however late the step's first frame comes", () => {
+      const w = world();
+      const life = w.life as FakeLife;
+      life.energy = 40;
+      w.cat.plan = [{ k: "loaf", d: 3 }, { k: "sleep" }];
+      w.run(3.5, () => w.cat.step?.k === "sleep");
+      w.run(1);
+      expect(life.naps).toBe(1);
+      expect(life.isSleeping).toBe(true);
+      expect(w.cat.pose).toBe("sleep");
+      expect(w.hearts()).toBe(0);
     });
 
     it("an old wake record counts as a happy waking: a heart and a sit", () => {
@@ -334,6 +369,17 @@ describe.each(PACES)("frames %s", (pace) => {
       expect(w.cat.step).toBeNull();
       expect(w.cat.peekOffset).toBe(0);
     });
+  });
+
+  it("the meow option says a meow and plays it", () => {
+    const w = world();
+    w.mind.lastMeow = -Infinity;
+    const meow = planOptions(w.mind, w.now()).find((o) => o.name === "meow");
+    w.cat.plan = meow?.build() ?? [];
+    w.run(1.5);
+    expect(w.texts()).toHaveLength(1);
+    expect(["meow", "mrrp?", "mew!", "meow!", "mrrow"]).toContain(w.texts()[0]);
+    expect(w.sounds).toContain("meow");
   });
 
   describe("cool-downs longer than an outing", () => {

@@ -31,6 +31,21 @@ describe.each(PACES)("frames %s", (pace) => {
       expect(w.sounds.at(-1)).toBe("mew");
     });
 
+    it("a drag that ends while he crouches for a hop mid-chase still ends the chase", () => {
+      const w = world({ windows: [win(1, 200, 600, 600, 300), win(2, 1000, 500, 800, 300)] });
+      w.stand(1, 500, 600);
+      w.cat.plan = [{ k: "sit", d: 100 }];
+      w.run(1);
+      w.cat.mouse = { x: 1400, y: 480 };
+      w.cat.userDragging = true;
+      w.run(5, () => w.cat.step?.k === "hop");
+      expect(w.cat.plan.map((s) => s.k)).toEqual(["hop", "chase"]);
+      w.cat.userDragging = false;
+      w.run(6);
+      expect(w.cat.plan.some((s) => s.k === "chase")).toBe(false);
+      expect(w.sounds).toContain("mew");
+    });
+
     it("a drag that starts while the cat asks for food is not chased", () => {
       const w = world();
       (w.life as FakeLife).need = "hungry";
@@ -84,6 +99,48 @@ describe.each(PACES)("frames %s", (pace) => {
       expect(w.cat.step?.k).not.toBe("watch");
     });
 
+    it("once the watch is over he leaves the window, and its inside ledge goes for good", () => {
+      const w = watching("nothing", 3);
+      w.run(3 + 1.5 + 3);
+      expect(w.cat.window).not.toBe(WATCHED);
+      expect(w.cat.terrain.ledges.some((l) => l.window === WATCHED)).toBe(false);
+      w.cat.rescan(new Terrain(withDock, { windows: [big], foreground: 1 }));
+      w.run(0.5);
+      expect(w.cat.terrain.ledges.some((l) => l.window === WATCHED)).toBe(false);
+    });
+
+    it("rides the watched window from inside when it moves", () => {
+      const w = watching("nothing", 30);
+      w.run(1);
+      const x = w.cat.feet.x;
+      w.cat.rescan(new Terrain(withDock, { windows: [{ ...big, x: 400, y: 150 }], foreground: 1 }));
+      w.run(0.2);
+      expect(w.cat.feet).toEqual({ x: x + 100, y: 744 });
+      expect(w.cat.step?.k).toBe("watch");
+    });
+
+    it("a window made too small to watch ends the watch, and he drops out of it", () => {
+      const w = watching("nothing", 30);
+      w.run(1);
+      w.cat.rescan(new Terrain(withDock, { windows: [{ ...big, w: 240, h: 150 }], foreground: 1 }));
+      w.run(3, () => w.cat.window === -2 && !w.cat.falling);
+      w.run(0.5);
+      expect(w.cat.step?.k).not.toBe("watch");
+      expect(w.cat.window).toBe(-2);
+    });
+
+    it("a call home at once after a gentle one cuts even a video's long watch short", () => {
+      const w = watching("video", 90);
+      w.cat.goHome(false);
+      w.run(5);
+      expect(w.cat.step?.k).toBe("watch");
+      w.cat.goHome(true);
+      w.run(0.5);
+      expect(w.cat.step?.k).not.toBe("watch");
+      w.run(20, () => w.homes() > 0);
+      expect(w.homes()).toBe(1);
+    });
+
     it("ends at once when the watched window closes", () => {
       const w = watching("video", 90);
       w.cat.rescan(new Terrain(withDock, { windows: [], foreground: 0 }));
@@ -104,6 +161,42 @@ describe.each(PACES)("frames %s", (pace) => {
       (w.life as FakeLife).world.media = media;
       w.run(1 / 60);
       expect(w.cat.plan.slice(0, 2).map((s) => s.k)).toEqual([first, second]);
+    });
+
+    it.each([
+      ["an ordinary move", 700, false],
+      ["a dart", 1600, true],
+    ])("%s past a sitting cat (%i px/s): pounces %s", (_name, speed, pounces) => {
+      const w = world();
+      w.cat.plan = [{ k: "sit", d: 100 }];
+      w.run(2);
+      const head = w.cat.headPoint;
+      const start = w.now();
+      const y = FLOOR - 60;
+      w.cat.mouse = { x: head.x - 300, y };
+      w.run(0.6, () => {
+        w.cat.mouse = { x: head.x - 300 + speed * (w.now() - start), y };
+        return w.cat.step?.k === "pounce";
+      });
+      expect(w.cat.step?.k === "pounce").toBe(pounces);
+    });
+
+    it("no drawing flag outlives its step: the wiggle in a pounce's flight, the bob in his hand", () => {
+      const w = world();
+      w.cat.mouse = { x: 1100, y: FLOOR - 200 };
+      w.cat.plan = [{ k: "pounce" }];
+      w.run(1, () => w.cat.flight !== null);
+      expect(w.cat.flight).not.toBeNull();
+      expect(w.cat.wiggle).toBe(false);
+      w.run(3, () => !w.cat.flight && !w.cat.falling);
+      (w.life as FakeLife).world.media = "music";
+      w.mind.lastMedia = "music";
+      w.cat.plan = [{ k: "vibe", d: 60 }];
+      w.run(1);
+      expect(w.cat.vibing).toBe(true);
+      w.cat.grab(w.now());
+      w.run(0.1);
+      expect(w.cat.vibing).toBe(false);
     });
 
     it("a pointer darting past the head makes it pounce, then not again for 6 s", () => {
