@@ -111,7 +111,7 @@ function world(options: { roam?: boolean; phase?: FocusPhase } = {}) {
       await settle();
     }
   };
-  return { o, life, prefs, focus, island, queries, time, run, wait, changes };
+  return { o, life, prefs, focus, island, queries, time, frames, run, wait, changes };
 }
 
 describe("OutingController", () => {
@@ -243,6 +243,89 @@ describe("OutingController", () => {
     expect(cat?.asking).toBe("hungry");
     cat?.pet(w.time.seconds);
     expect(w.island.rooms).toEqual(["kitchen"]);
+  });
+});
+
+describe("a press on the cat", () => {
+  /** Out on his window, sitting still, picked up by a press and a move. */
+  const heldCat = async () => {
+    const w = world({ roam: false });
+    w.o.letOutFromMenu();
+    await w.run(5);
+    const cat = w.o.cat;
+    if (!cat) throw new Error("no cat");
+    cat.plan = [{ k: "sit", d: 1e6 }];
+    await w.run(2);
+    const r = cat.hitRect;
+    const at = { x: r.x + r.w / 2, y: r.y + r.h / 2 };
+    expect(w.o.pointerDown(at, 0)).toBe(true);
+    w.o.pointerMove({ x: at.x + 20, y: at.y });
+    await w.run(0.2);
+    expect(cat.isDragged).toBe(true);
+    expect(w.island.catRect?.w).toBe(20000);
+    return { w, cat, at };
+  };
+
+  it.each([
+    ["the pointer is cancelled", (w: ReturnType<typeof world>) => w.o.pointerLost()],
+    [
+      "the Host reads the button up after it read it held",
+      (w: ReturnType<typeof world>, at: { x: number; y: number }) => {
+        w.o.onCursor(at.x + 20, at.y, false, true);
+        w.o.onCursor(at.x + 20, at.y, false, false);
+      },
+    ],
+  ])("lets go when %s: the desktop is the user's again", async (_name, lose) => {
+    const { w, cat, at } = await heldCat();
+    lose(w, at);
+    await w.run(0.2);
+    expect(cat.isDragged).toBe(false);
+    expect(w.o.press).toBeNull();
+    expect(w.island.catRect?.w).toBeLessThan(200);
+  });
+
+  it("a Host reading from before the press does not end it", async () => {
+    const { w, cat, at } = await heldCat();
+    w.o.onCursor(at.x + 20, at.y, false, false);
+    await w.run(0.2);
+    expect(cat.isDragged).toBe(true);
+    w.o.pointerUp();
+    expect(cat.isDragged).toBe(false);
+  });
+
+  it("a press that is cancelled is no pet", async () => {
+    const w = world({ roam: false });
+    w.o.letOutFromMenu();
+    await w.run(5);
+    const cat = w.o.cat;
+    if (!cat) throw new Error("no cat");
+    const r = cat.hitRect;
+    w.o.pointerDown({ x: r.x + r.w / 2, y: r.y + r.h / 2 }, 0);
+    const said = cat.pops.length;
+    w.o.pointerLost();
+    w.o.pointerUp();
+    expect(cat.pops.length).toBe(said);
+  });
+});
+
+describe("frames", () => {
+  it("a crouch that wiggles before a pounce gets every frame, a still sit ten a second", async () => {
+    const w = world({ roam: false });
+    w.o.letOutFromMenu();
+    await w.run(5);
+    const cat = w.o.cat;
+    if (!cat) throw new Error("no cat");
+    cat.plan = [{ k: "sit", d: 1e6 }];
+    await w.run(2);
+    const count = async (seconds: number) => {
+      const before = w.frames.requests;
+      await w.run(seconds);
+      return w.frames.requests - before;
+    };
+    expect(await count(1)).toBeLessThanOrEqual(10);
+    cat.mouse = { x: cat.feet.x + 300, y: cat.feet.y - 100 };
+    cat.plan = [{ k: "pounce" }];
+    expect(await count(0.3)).toBeGreaterThanOrEqual(16);
   });
 });
 
