@@ -323,8 +323,12 @@ describe("frames", () => {
       return w.frames.requests - before;
     };
     expect(await count(1)).toBeLessThanOrEqual(10);
-    cat.mouse = { x: cat.feet.x + 300, y: cat.feet.y - 100 };
+    // Facing the pointer already, so that only the wiggle moves.
+    cat.facingRight = true;
+    cat.turn = 1;
+    w.o.onCursor(cat.feet.x + 300, cat.feet.y - 100);
     cat.plan = [{ k: "pounce" }];
+    cat.stepStarted = w.time.seconds;
     expect(await count(0.3)).toBeGreaterThanOrEqual(16);
   });
 });
