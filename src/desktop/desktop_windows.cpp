@@ -114,8 +114,7 @@ struct DesktopWindows::Connection {
     std::vector<WindowFacts> readWindows(std::int64_t& foreground);
 };
 
-DesktopWindows::DesktopWindows(std::string display, pid_t ownPid)
-    : name_(std::move(display)), ownPid_(ownPid) {}
+DesktopWindows::DesktopWindows(std::string display) : name_(std::move(display)) {}
 
 DesktopWindows::~DesktopWindows() = default;
 
@@ -254,7 +253,7 @@ DesktopScan DesktopWindows::scan(const std::optional<MonitorArea>& monitor) {
     if (!c) return result;
     std::int64_t foreground = 0;
     auto facts = c->readWindows(foreground);
-    result.windows = filterWindows(facts, ownPid_, *monitor);
+    result.windows = filterWindows(facts, *monitor);
     result.foreground = foreground;
     return result;
 }

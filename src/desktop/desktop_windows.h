@@ -21,8 +21,8 @@ namespace purrloft {
 class DesktopWindows {
   public:
     // `display` is an X display name ("" for $DISPLAY); the connection opens on first use and
-    // again after a failed attempt. Windows of `ownPid` are never listed.
-    explicit DesktopWindows(std::string display = {}, pid_t ownPid = ::getpid());
+    // again after a failed attempt.
+    explicit DesktopWindows(std::string display = {});
     ~DesktopWindows();
 
     // The windows overlapping `monitor` (the island's, physical pixels), top of the stacking
@@ -38,7 +38,6 @@ class DesktopWindows {
     Connection* connection();  // with mutex_ held
 
     std::string name_;
-    pid_t ownPid_;
     std::mutex mutex_;
     std::unique_ptr<Connection> connection_;
 };

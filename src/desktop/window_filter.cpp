@@ -8,9 +8,10 @@ namespace {
 constexpr std::int64_t kMinWidth = 120;
 constexpr std::int64_t kMinHeight = 60;
 
-bool kept(const WindowFacts& w, std::int64_t ownPid) {
+// The program's own settings and album windows count as any other: the user sees them, and they
+// cover what lies behind them. The island itself is a tool window.
+bool kept(const WindowFacts& w) {
     if (!w.viewable || w.hidden || w.onOtherDesktop) return false;
-    if (w.pid && *w.pid == ownPid) return false;
     if (w.toolWindow || w.clickThrough || w.shell) return false;
     if (w.title.empty() || !w.frame) return false;
     return w.frame->width >= kMinWidth && w.frame->height >= kMinHeight;
@@ -25,11 +26,11 @@ bool overlaps(const FrameRect& f, const MonitorArea& m) {
 }  // namespace
 
 std::vector<DesktopWindow> filterWindows(const std::vector<WindowFacts>& topFirst,
-                                         std::int64_t ownPid, const MonitorArea& monitor) {
+                                         const MonitorArea& monitor) {
     std::vector<DesktopWindow> out;
     const double s = monitor.scale > 0 ? monitor.scale : 1.0;
     for (const auto& w : topFirst) {
-        if (!kept(w, ownPid) || !overlaps(*w.frame, monitor)) continue;
+        if (!kept(w) || !overlaps(*w.frame, monitor)) continue;
         const FrameRect& f = *w.frame;
         out.push_back(DesktopWindow{
             static_cast<std::int64_t>(w.id), w.pid.value_or(0),

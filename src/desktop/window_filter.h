@@ -40,6 +40,6 @@ struct WindowFacts {
 // The windows kept, in the given order (top of the stacking order first), converted to logical
 // pixels relative to the monitor's top-left.
 std::vector<DesktopWindow> filterWindows(const std::vector<WindowFacts>& topFirst,
-                                         std::int64_t ownPid, const MonitorArea& monitor);
+                                         const MonitorArea& monitor);
 
 }  // namespace purrloft

@@ -74,6 +74,11 @@ void CursorPoller::tick() {
     }
 
     const auto read = desk_.pointerOverIsland();
+    // The cat out on the desktop rides the windows: a moved window is told at once, so that
+    // the page scans now rather than at its next quiet scan.
+    if (desk_.takeDesktopChange() && shared_.mode() == WindowMode::Full) {
+        events_.emitTo(kIsland, "desktop-changed", nullptr);
+    }
     if (!read) return;
     const auto& [position, pointer] = *read;
     const double s = scaleAt(desk_.monitors(), position);
@@ -83,7 +88,7 @@ void CursorPoller::tick() {
     const double py = (pointer.at.y - position.y) / s;
 
     const bool moved = !last_ || std::abs(px - last_->x) >= 1 || std::abs(py - last_->y) >= 1 ||
-                       drag != last_->drag;
+                       drag != last_->drag || pointer.leftDown != last_->button;
     // New rectangles are tested at once, so that a still pointer is not left over a stale one.
     const bool rectsChanged = shared_.rectsChanged.exchange(false);
     // A held button may turn into a drag without the pointer moving: no rest while it is down.
@@ -91,12 +96,15 @@ void CursorPoller::tick() {
     if (!moved && !rectsChanged) return;
     updateClickThrough(px, py, pointer.leftDown);
     if (!moved) return;
-    events_.emitAll("cursor", nlohmann::json{{"x", px}, {"y", py}, {"drag", drag}});
-    last_ = Last{px, py, drag};
+    // `button` lets the page end a press whose release it never heard of.
+    events_.emitAll(
+        "cursor",
+        nlohmann::json{{"x", px}, {"y", py}, {"drag", drag}, {"button", pointer.leftDown}});
+    last_ = Last{px, py, drag, pointer.leftDown};
 }
 
 void CursorPoller::updateClickThrough(double px, double py, bool leftDown) {
-    bool hit = hitsAny(shared_.rects(), px, py);
+    bool hit = hitsAny(shared_.rects(), px, py, hitMargin(shared_.mode()));
     // A press that began on the island keeps it interactive while the pointer leaves the
     // rectangles.
     if (leftDown && !shared_.ignoring()) hit = true;

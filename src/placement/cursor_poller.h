@@ -51,6 +51,7 @@ class CursorPoller {
     struct Last {
         double x, y;
         bool drag;
+        bool button;
     };
     struct MonitorKey {
         PixelRect bounds;

@@ -4,11 +4,13 @@
 
 namespace purrloft {
 
-bool hitsAny(const std::vector<IslandRect>& rects, double px, double py) {
+double hitMargin(WindowMode mode) { return mode == WindowMode::Full ? kOutHitMargin : kHitMargin; }
+
+bool hitsAny(const std::vector<IslandRect>& rects, double px, double py, double margin) {
     for (const auto& r : rects) {
         if (!(r.w > 0)) continue;
-        if (r.x - kHitMargin <= px && px <= r.x + r.w + kHitMargin && r.y - kHitMargin <= py &&
-            py <= r.y + r.h + kHitMargin) {
+        if (r.x - margin <= px && px <= r.x + r.w + margin && r.y - margin <= py &&
+            py <= r.y + r.h + margin) {
             return true;
         }
     }

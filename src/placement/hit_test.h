@@ -16,10 +16,17 @@ namespace purrloft {
 // Rectangles take the pointer a little beyond their edges, so a quick move onto the island is
 // not lost at the border.
 inline constexpr double kHitMargin = 14;
+// While the cat is out, his rectangle moves with him every frame: a small margin, so that the
+// title bar or the taskbar under his feet stays the user's.
+inline constexpr double kOutHitMargin = 4;
 
-// True when some rectangle with a positive width, grown by the margin on every side, holds the
+// The margin for the window mode.
+double hitMargin(WindowMode mode);
+
+// True when some rectangle with a positive width, grown by `margin` on every side, holds the
 // point (logical pixels, window coordinates).
-bool hitsAny(const std::vector<IslandRect>& rects, double px, double py);
+bool hitsAny(const std::vector<IslandRect>& rects, double px, double py,
+             double margin = kHitMargin);
 
 // The theme names of the desktop's ordinary cursors (arrow, text, busy, cross, sizing arrows,
 // move, forbidden, hand, help).

@@ -17,7 +17,11 @@ void IslandControl::placeIsland(WindowMode mode) {
 
 void IslandControl::setWindowMode(WindowMode mode) {
     const bool changed = shared_.exchangeMode(mode) != mode;
-    if (changed) placeIsland(mode);
+    if (changed) {
+        placeIsland(mode);
+        desk_.setTakesFocus(mode != WindowMode::Full);
+        desk_.watchDesktop(mode == WindowMode::Full);
+    }
     shared_.modeChanged(mode, changed, [this](bool through) { desk_.setIgnoreMouse(through); });
     shared_.setActive(mode != WindowMode::Strip);
     desk_.wakePointerWait();

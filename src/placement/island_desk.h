@@ -46,6 +46,13 @@ class IslandDesk {
     virtual void placeIsland(const PixelRect& rect) = 0;
     // true: mouse input passes through the island's window; false: it takes the mouse everywhere.
     virtual void setIgnoreMouse(bool ignore) = 0;
+    // Whether a click on the island may take the keyboard focus: not while the cat is out, so
+    // that petting or carrying him leaves the focus with the user's program.
+    virtual void setTakesFocus(bool) {}
+    // While on, the desk notes when any top-level window is moved, resized, shown or hidden;
+    // `takeDesktopChange` answers whether one was since the last call.
+    virtual void watchDesktop(bool) {}
+    virtual bool takeDesktopChange() { return false; }
 
     // The pointer and where the island window's corner is on the screen, in one read, as the
     // poller takes them 60 times a second; nothing when either cannot be read.

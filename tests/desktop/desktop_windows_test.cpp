@@ -30,8 +30,13 @@ TEST_F(DesktopScanTest, ListsOtherApplicationsWindowsTopFirstWithTheirFrames) {
     const Window a = x.make({.title = "A", .x = 50, .y = 60, .w = 400, .h = 300, .pid = 7001});
     const Window b = x.make({.title = "B", .x = 300, .y = 200, .w = 500, .h = 400, .pid = 7002});
     const Window c = x.make({.title = "C", .x = 900, .y = 500, .w = 300, .h = 200, .pid = 7003});
-    // Not listed: our own window, an untitled one, a small one, a dock.
-    x.make({.title = "Own", .x = 10, .y = 10, .pid = ::getpid()});
+    // Not listed: a tool window of our own (as the island is), an untitled one, a small one, a
+    // dock.
+    x.make({.title = "Own",
+            .x = 10,
+            .y = 10,
+            .pid = ::getpid(),
+            .type = "_NET_WM_WINDOW_TYPE_UTILITY"});
     x.make({.title = "", .x = 20, .y = 20});
     x.make({.title = "Small", .x = 30, .y = 30, .w = 100, .h = 40});
     x.make({.title = "Panel",

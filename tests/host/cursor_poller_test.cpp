@@ -63,7 +63,8 @@ TEST_F(PollerFixture, CursorEventsOnlyOnAWholeLogicalPixelOfMovement) {
         sent += s.sends;
         ASSERT_EQ(cursorsTo("island").size(), sent) << s.x << "," << s.y;
     }
-    EXPECT_EQ(cursorsTo("island").back(), (nlohmann::json{{"x", 50}, {"y", 300}, {"drag", false}}));
+    EXPECT_EQ(cursorsTo("island").back(),
+              (nlohmann::json{{"x", 50}, {"y", 300}, {"drag", false}, {"button", false}}));
     EXPECT_EQ(cursorsTo("settings").size(), sent) << "every window gets them";
     EXPECT_EQ(cursorsTo("album").size(), sent);
 }
@@ -74,7 +75,7 @@ TEST_F(PollerFixture, PositionsAreLogicalAtTheWindowsMonitorScale) {
     desk.movePointer(1920 + 560 + 300, 41);
     poller.tick();
     EXPECT_EQ(cursorsTo("island").back(),
-              (nlohmann::json{{"x", 150}, {"y", 20.5}, {"drag", false}}));
+              (nlohmann::json{{"x", 150}, {"y", 20.5}, {"drag", false}, {"button", false}}));
 }
 
 TEST_F(PollerFixture, OutsideTheRectanglesTheIslandLetsClicksThrough) {
@@ -158,6 +159,55 @@ TEST_F(PollerFixture, DragIsAChangeOfItsOwn) {
     const auto sent = cursorsTo("island");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1]["drag"], true);
+}
+
+TEST_F(PollerFixture, TheButtonIsAChangeOfItsOwnSoAReleaseIsAlwaysTold) {
+    control.setWindowMode(WindowMode::Full);
+    desk.setIslandPosition(ScreenPoint{0, 0});
+    desk.movePointer(500, 500, true);
+    poller.tick();
+    desk.movePointer(500, 500, false);  // released without moving
+    poller.tick();
+    const auto sent = cursorsTo("island");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["button"], true);
+    EXPECT_EQ(sent[1]["button"], false);
+}
+
+TEST_F(PollerFixture, WhileTheCatIsOutHisRectangleKeepsASmallMargin) {
+    // A cat standing on a title bar at y 400: the bar just under his feet stays the user's.
+    shared.setRects({{500, 354, 78, 49}});
+    desk.movePointer(600 + 539, 410);  // 7 px under his rectangle
+    poller.tick();
+    EXPECT_FALSE(shared.ignoring()) << "in the panel the wide margin holds";
+
+    control.setWindowMode(WindowMode::Full);
+    desk.setIslandPosition(ScreenPoint{0, 0});
+    desk.movePointer(539, 411);  // 8 px under it
+    poller.tick();
+    EXPECT_TRUE(shared.ignoring());
+    desk.movePointer(539, 405);  // 2 px under it
+    poller.tick();
+    EXPECT_FALSE(shared.ignoring());
+}
+
+TEST_F(PollerFixture, AWindowMovedWhileTheCatIsOutIsToldToTheIsland) {
+    const auto changes = [this] {
+        int n = 0;
+        for (const auto& d : events.deliveries()) n += d.event == "desktop-changed";
+        return n;
+    };
+    desk.movePointer(700, 50);
+    desk.moveAWindow();
+    poller.tick();
+    EXPECT_EQ(changes(), 0) << "only while he is out";
+
+    control.setWindowMode(WindowMode::Full);
+    desk.moveAWindow();
+    poller.tick();
+    poller.tick();
+    EXPECT_EQ(changes(), 1);
+    EXPECT_EQ(events.deliveriesTo("island").back().event, "desktop-changed");
 }
 
 TEST_F(PollerFixture, UnreadablePositionsSkipTheTickAndChangeNothing) {
@@ -273,7 +323,8 @@ TEST_F(PollerFixture, ARestingPollerWakesForTheDeskAndTicksFastAgain) {
     desk.endRest(PointerWait::Activity);
     while (clock.sleeps() == still + 1) std::this_thread::yield();
     EXPECT_EQ(cursorsTo("island").size(), 2u);
-    EXPECT_EQ(cursorsTo("island").back(), (nlohmann::json{{"x", 160}, {"y", 50}, {"drag", false}}));
+    EXPECT_EQ(cursorsTo("island").back(),
+              (nlohmann::json{{"x", 160}, {"y", 50}, {"drag", false}, {"button", false}}));
 
     // Rests that end by their timeout count toward the monitor check as the ticks they stand for:
     // two ticks since the last check, then four rests of six make 26, the fifth passes 30.

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "placement/island_desk.h"
@@ -20,6 +21,8 @@ class FakeDesk : public IslandDesk {
     struct Seen {
         std::vector<PixelRect> placed;
         std::vector<bool> ignoreMouse;
+        std::vector<bool> takesFocus;
+        std::vector<bool> watchesDesktop;
         int cursorReads = 0;
     };
 
@@ -79,6 +82,23 @@ class FakeDesk : public IslandDesk {
         std::lock_guard lock(mutex_);
         seen_.ignoreMouse.push_back(ignore);
     }
+    void setTakesFocus(bool takes) override {
+        std::lock_guard lock(mutex_);
+        seen_.takesFocus.push_back(takes);
+    }
+    void watchDesktop(bool on) override {
+        std::lock_guard lock(mutex_);
+        seen_.watchesDesktop.push_back(on);
+    }
+    // A window moved on the desktop since the poller last asked.
+    void moveAWindow() {
+        std::lock_guard lock(mutex_);
+        desktopChanged_ = true;
+    }
+    bool takeDesktopChange() override {
+        std::lock_guard lock(mutex_);
+        return std::exchange(desktopChanged_, false);
+    }
     std::optional<PointerOverIsland> pointerOverIsland() override {
         std::lock_guard lock(mutex_);
         if (!position_ || !pointer_) return std::nullopt;
@@ -122,6 +142,7 @@ class FakeDesk : public IslandDesk {
     std::optional<PointerState> pointer_;
     std::optional<std::string> cursor_ = "left_ptr";
     Seen seen_;
+    bool desktopChanged_ = false;
 };
 
 inline Monitor monitor(std::string name, std::int64_t x, std::int64_t y, std::int64_t w,

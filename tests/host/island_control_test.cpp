@@ -38,6 +38,14 @@ TEST_F(ControlFixture, AChangedModeReplacesTheIslandAndTakesTheMouseBack) {
     EXPECT_TRUE(shared.active());
 }
 
+TEST_F(ControlFixture, WhileTheCatIsOutAClickOnTheIslandLeavesTheKeyboardFocusAlone) {
+    control.setWindowMode(WindowMode::Full);
+    control.setWindowMode(WindowMode::Full);
+    control.setWindowMode(WindowMode::Panel);
+    EXPECT_EQ(desk.seen().takesFocus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(desk.seen().watchesDesktop, (std::vector<bool>{true, false}));
+}
+
 TEST_F(ControlFixture, TheSameModeAgainOnlyWakesThePoller) {
     shared.switchClickThrough(true, [](bool) {});
     control.setWindowMode(WindowMode::Panel);  // the initial mode

@@ -34,7 +34,7 @@ class WindowRules : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(WindowRules, KeepsOrDropsTheWindow) {
     WindowFacts w = plain(7);
     GetParam().change(w);
-    auto out = filterWindows({w}, kOwnPid, kMonitor);
+    auto out = filterWindows({w}, kMonitor);
     EXPECT_EQ(out.size(), GetParam().listed ? 1u : 0u);
 }
 
@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                        w.frame = FrameRect{0, 0, 120, 59};
                    },
                    false},
-        FilterCase{"ownProcess", [](WindowFacts& w) { w.pid = kOwnPid; }, false},
+        // The program's settings and album windows are seen and walked on like any other.
+        FilterCase{"ownProcess", [](WindowFacts& w) { w.pid = kOwnPid; }, true},
+        FilterCase{"ownToolWindow",
+                   [](WindowFacts& w) {
+                       w.pid = kOwnPid;
+                       w.toolWindow = true;
+                   },
+                   false},
         FilterCase{"noPid", [](WindowFacts& w) { w.pid.reset(); }, true},
         FilterCase{"unmapped", [](WindowFacts& w) { w.viewable = false; }, false},
         FilterCase{"minimized", [](WindowFacts& w) { w.hidden = true; }, false},
@@ -102,7 +109,7 @@ TEST(WindowFilter, KeepsTheOrderAndConvertsToLogicalPixelsOfTheMonitor) {
     WindowFacts beyond = plain(4);
     beyond.frame = FrameRect{4380, 1300, 300, 300};  // past the right and bottom edges
 
-    auto out = filterWindows({straddling, elsewhere, inside, beyond}, kOwnPid, right);
+    auto out = filterWindows({straddling, elsewhere, inside, beyond}, right);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].id, 1);
     EXPECT_EQ(out[0].pid, 1001);

@@ -169,6 +169,8 @@ export interface Outings {
   start(): void;
   /** The pointer; `button`, whether the Host reads the primary button held, null when unknown. */
   onCursor(x: number, y: number, drag: boolean, button?: boolean | null): void;
+  /** The Host saw a window move, resize, show or hide while he is out. */
+  desktopChanged(): void;
   /** Lets him out if he may go (awake, alive, not onboarding, not already out). */
   letOut(): void;
   /** Lets him out as the menu does: by hand, waking him first. */

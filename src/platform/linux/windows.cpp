@@ -167,6 +167,10 @@ void ShellWindows::placeIsland(const PixelRect& rect) {
     gtk_window_set_keep_above(w, TRUE);
 }
 
+void ShellWindows::setIslandTakesFocus(bool takes) {
+    if (GtkWindow* w = window(kIsland)) gtk_window_set_accept_focus(w, takes);
+}
+
 void ShellWindows::setIslandClickThrough(bool through) {
     clickThrough_ = through;
     Slot* s = slot(kIsland);

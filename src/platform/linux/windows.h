@@ -44,6 +44,7 @@ class ShellWindows {
 
     // Physical pixels; the island's window takes them at its scale.
     void placeIsland(const PixelRect& rect);
+    void setIslandTakesFocus(bool takes);
     void setIslandClickThrough(bool through);
     // Shows the island without taking the focus.
     void showIsland();

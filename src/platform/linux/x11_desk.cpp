@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace purrloft {
 
@@ -53,12 +54,6 @@ bool selectRawPointerEvents(Display* x) {
     XISetMask(bits.data(), XI_RawButtonRelease);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
     return XISelectEvents(x, DefaultRootWindow(x), &mask, 1) == Success;
-}
-
-// Drops the events Xlib has queued; reads none from the connection.
-void dropQueuedEvents(Display* x) {
-    XEvent event;
-    while (XQLength(x) > 0) XNextEvent(x, &event);
 }
 
 PixelRect physical(const GdkRectangle& r, int scale) {
@@ -142,6 +137,10 @@ void X11Desk::setIgnoreMouse(bool ignore) {
     queue_.post([this, ignore] { windows_.setIslandClickThrough(ignore); });
 }
 
+void X11Desk::setTakesFocus(bool takes) {
+    queue_.post([this, takes] { windows_.setIslandTakesFocus(takes); });
+}
+
 Display* X11Desk::pollerDisplay() {
     if (!pollerDisplay_ && !pollerDisplayFailed_) {
         pollerDisplay_.reset(XOpenDisplay(nullptr));
@@ -150,6 +149,45 @@ Display* X11Desk::pollerDisplay() {
             pollerDisplay_ && wake_.get() >= 0 && selectRawPointerEvents(pollerDisplay_.get());
     }
     return pollerDisplay_.get();
+}
+
+void X11Desk::watchDesktop(bool on) {
+    // A waiting poller holds the connection: woken, it lets go at once.
+    wakePointerWait();
+    std::lock_guard lock(pollerLock_);
+    Display* x = pollerDisplay();
+    if (!x || on == watchingDesktop_) return;
+    // The root's children are the windows' frames: their moves, resizes, maps and unmaps.
+    XSelectInput(x, DefaultRootWindow(x), on ? SubstructureNotifyMask : NoEventMask);
+    XFlush(x);
+    watchingDesktop_ = on;
+    desktopChanged_ = false;
+}
+
+bool X11Desk::takeDesktopChange() {
+    std::lock_guard lock(pollerLock_);
+    Display* x = pollerDisplay();
+    if (!x || !watchingDesktop_) return false;
+    if (XPending(x) > 0) drainEvents(x);
+    return std::exchange(desktopChanged_, false);
+}
+
+void X11Desk::drainEvents(Display* x) {
+    const Window root = DefaultRootWindow(x);
+    XEvent event;
+    while (XQLength(x) > 0) {
+        XNextEvent(x, &event);
+        switch (event.type) {
+            case ConfigureNotify:
+            case MapNotify:
+            case UnmapNotify:
+            case DestroyNotify:
+                if (event.xany.window == root) desktopChanged_ = true;
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 void X11Desk::watchIsland(Display* x, Window island) {
@@ -164,9 +202,9 @@ PointerWait X11Desk::waitForPointer(std::chrono::milliseconds timeout) {
     Display* x = pollerDisplay();
     if (!x || !watchesPointer_) return PointerWait::Unsupported;
     // Whatever came before this wait is what the tick before it has read already.
-    dropQueuedEvents(x);
+    drainEvents(x);
     if (XPending(x) > 0) {
-        dropQueuedEvents(x);
+        drainEvents(x);
         return PointerWait::Activity;
     }
     std::array<pollfd, 2> fds{pollfd{ConnectionNumber(x), POLLIN, 0},
@@ -177,7 +215,7 @@ PointerWait X11Desk::waitForPointer(std::chrono::milliseconds timeout) {
         std::uint64_t count = 0;
         [[maybe_unused]] const auto n = read(wake_.get(), &count, sizeof count);
     }
-    if (XPending(x) > 0) dropQueuedEvents(x);
+    if (XPending(x) > 0) drainEvents(x);
     return PointerWait::Activity;
 }
 
@@ -202,7 +240,7 @@ std::optional<PointerOverIsland> X11Desk::pointerOverIsland() {
     const bool same = XQueryPointer(x, island, &root, &child, &rx, &ry, &wx, &wy, &mask);
     // The round trip has queued what the desk was waiting for while the poller ticks: this read
     // has seen it.
-    dropQueuedEvents(x);
+    drainEvents(x);
     if (!same) return std::nullopt;  // on another X screen
     return PointerOverIsland{
         {static_cast<double>(rx - wx), static_cast<double>(ry - wy)},

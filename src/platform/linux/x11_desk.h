@@ -32,6 +32,9 @@ class X11Desk : public IslandDesk {
     std::vector<Monitor> monitors() override;
     void placeIsland(const PixelRect& rect) override;
     void setIgnoreMouse(bool ignore) override;
+    void setTakesFocus(bool takes) override;
+    void watchDesktop(bool on) override;
+    bool takeDesktopChange() override;
     std::optional<PointerOverIsland> pointerOverIsland() override;
     std::optional<std::string> cursorName() override;
     PointerWait waitForPointer(std::chrono::milliseconds timeout) override;
@@ -41,6 +44,7 @@ class X11Desk : public IslandDesk {
     void refreshMonitors();                       // main thread
     Display* pollerDisplay();                     // under pollerLock_
     void watchIsland(Display* x, Window island);  // under pollerLock_
+    void drainEvents(Display* x);                 // under pollerLock_: notes desktop changes
     static void onMonitorsChanged(GdkScreen*, gpointer self);
     static GdkFilterReturn onRootEvent(GdkXEvent* event, GdkEvent*, gpointer self);
 
@@ -58,6 +62,8 @@ class X11Desk : public IslandDesk {
     bool pollerDisplayFailed_ = false;
     bool watchesPointer_ = false;  // XInput 2's raw events are selected on the root window
     Window watchedIsland_ = 0;
+    bool watchingDesktop_ = false;  // under pollerLock_
+    bool desktopChanged_ = false;   // under pollerLock_
     // Written by wakePointerWait() from any thread; read by the waiting poller.
     OwnedFd wake_;
 };

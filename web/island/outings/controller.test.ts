@@ -235,6 +235,25 @@ describe("OutingController", () => {
     expect(cat.feet).toEqual({ x: x + 100, y: 450 });
   });
 
+  it("a window the Host sees move carries a still cat within a tenth of a second", async () => {
+    const w = world({ roam: false });
+    w.o.letOutFromMenu();
+    await w.run(3);
+    const cat = w.o.cat;
+    if (!cat) throw new Error("no cat");
+    cat.plan = [{ k: "sit", d: 1e6 }];
+    await w.run(4);
+    const x = cat.feet.x;
+    const rect = w.island.catRect;
+    w.queries.lastScan = { windows: [{ ...windowOne, x: 700, y: 450 }], foreground: 5 };
+    w.o.desktopChanged();
+    // The scan's answer, then frames for the rest of the tenth of a second.
+    await settle();
+    w.frames.run(100);
+    expect(cat.feet).toEqual({ x: x + 100, y: 450 });
+    expect(w.island.catRect?.x).toBeCloseTo((rect?.x ?? 0) + 100);
+  });
+
   it("asks for a need by letting him out, and a pet opens the room for it", async () => {
     const w = world();
     w.life.need = "hungry";

@@ -126,6 +126,8 @@ export class OutingController implements Outings {
   private homeCall: { immediate: boolean } | null = null;
   private desktop: { terrain: Terrain; scan: Scan } | null = null;
   private lastMovement = 0;
+  /** The wait before a still cat's next frame, while it runs. */
+  private waiting: object | null = null;
   private readonly listeners = new Set<() => void>();
 
   constructor(private readonly deps: OutingDeps) {
@@ -371,6 +373,14 @@ export class OutingController implements Outings {
     this.frame = this.deps.frames.request((ms) => this.tick(ms / 1000));
   }
 
+  /** The next animation frame, even while a still cat's wait for one runs. */
+  private frameNow(): void {
+    if (!this.cat || !this.waiting) return;
+    this.waiting = null;
+    this.frame = null;
+    this.requestFrame();
+  }
+
   /** One animation frame while the cat is out; t in page-clock seconds. */
   tick(t: number): void {
     this.frame = null;
@@ -393,11 +403,27 @@ export class OutingController implements Outings {
     if (delay === null) {
       this.requestFrame();
     } else {
+      const wait = {};
+      this.waiting = wait;
       this.frame = this.deps.timers.setTimeout(() => {
+        // Cut short by a frame asked for meanwhile.
+        if (this.waiting !== wait) return;
+        this.waiting = null;
         this.frame = null;
         if (this.cat) this.requestFrame();
       }, delay);
     }
+  }
+
+  /**
+   * The Host saw a window change: scan now, so that a window dragged or closed under him carries
+   * or drops him at once, and keep scanning at the moving rate a while.
+   */
+  desktopChanged(): void {
+    if (!this.cat) return;
+    const t = this.pageNow;
+    this.lastMovement = t;
+    if (!this.scanning && t - this.lastScan >= SCAN_EVERY) void this.rescan(t);
   }
 
   /** A fresh terrain for the cat; a failed scan keeps the one it has. */
@@ -409,8 +435,13 @@ export class OutingController implements Outings {
       const cat = this.cat;
       if (!scan || !cat || !this.info) return;
       const terrain = new Terrain(this.info, scan);
-      if (framesMoved(cat.terrain.frames, terrain.frames)) this.lastMovement = t;
+      const moved = framesMoved(cat.terrain.frames, terrain.frames);
       cat.rescan(terrain);
+      if (moved) {
+        this.lastMovement = t;
+        // A still cat's next frame may be 166 ms away: the ride is drawn now.
+        this.frameNow();
+      }
       if (scan.foreground !== this.lastForeground) {
         this.lastForeground = scan.foreground;
         const pid = terrain.owners.get(scan.foreground);
@@ -457,6 +488,7 @@ export class OutingController implements Outings {
     this.press = { ...p };
     this.hostSawPress = false;
     this.mouse = { ...p };
+    this.frameNow();
     this.requestFrame();
     return true;
   }

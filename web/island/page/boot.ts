@@ -131,6 +131,7 @@ export async function bootIsland(): Promise<void> {
   });
   await listenHost("tray", (payload) => onTrayItem(tray, payload));
   await listenHost("screen-changed", () => void hostCommands.reposition());
+  await listenHost("desktop-changed", () => outings.desktopChanged());
 
   const sendTray = () => void hostCommands.setTrayState(trayState({ wallet, focus, outings, prefs }));
   sendTray();
