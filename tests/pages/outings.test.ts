@@ -189,4 +189,56 @@ test.describe("outings", () => {
     expect(await deskPainted(page)).toBe(false);
     expect(errors).toEqual([]);
   });
+
+  for (const lost of ["pointercancel", "blur"] as const) {
+    test(`a press on the cat that ends in "${lost}" gives the whole desktop back`, async ({ page }) => {
+      const geometry = { width: 1280, height: 720, scale: 1, work: { x: 0, y: 0, w: 1280, h: 672 } };
+      const scan = {
+        windows: [{ id: 101, pid: 1, x: 153.6, y: 302.4, w: 512, h: 288 }],
+        foreground: 101,
+      };
+      await fixRandom(page, 0.9);
+      const errors = await installHost(
+        page,
+        { onboardedV1: true, greetedOnce: true },
+        { answers: { desktop_info: geometry, desktop_scan: scan, idle_seconds: 0 } },
+      );
+      await page.setViewportSize(VIEW);
+      await page.goto("/index.html");
+      await expect
+        .poll(() =>
+          page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions),
+        )
+        .toContain("tray");
+      await page.clock.runFor(6_000);
+      await emit(page, "tray", "roam");
+      await page.clock.runFor(3_000);
+      const catRect = async () => {
+        const rects = (await sent(page, "set_hit_rects")).at(-1)?.rects as {
+          x: number;
+          y: number;
+          w: number;
+          h: number;
+        }[];
+        return rects.find((r) => r.y > 100 || r.w > 1000);
+      };
+      const cat = await catRect();
+      if (!cat) throw new Error("no cat rectangle sent");
+      // Pressed on him and moved: he is picked up, and his rectangle covers everything.
+      await page.mouse.move(cat.x + cat.w / 2, cat.y + cat.h / 2);
+      await page.mouse.down();
+      await page.mouse.move(cat.x + cat.w / 2 + 30, cat.y + cat.h / 2 - 20, { steps: 3 });
+      await page.clock.runFor(200);
+      expect((await catRect())?.w).toBe(20000);
+      // The release never comes: the pointer is cancelled, or the window loses the focus.
+      await page.evaluate((kind) => {
+        if (kind === "blur") window.dispatchEvent(new FocusEvent("blur"));
+        else document.dispatchEvent(new PointerEvent("pointercancel", { pointerId: 1 }));
+      }, lost);
+      await page.clock.runFor(1_000);
+      expect((await catRect())?.w).toBeLessThan(200);
+      await page.mouse.up();
+      expect(errors).toEqual([]);
+    });
+  }
 });
