@@ -101,6 +101,25 @@ export async function outingTests(desk, start) {
       );
     });
 
+    await test("moving the window carries him along", async () => {
+      const before = await catBox();
+      desk.x("xdotool", "windowmove", front.id, String(frame.x + 150), String(frame.y - 40));
+      const moved = await waitFor("the moved window", () => {
+        const g = desk.geometry(desk.frameOf(front.id));
+        return g.x !== frame.x ? g : null;
+      });
+      const dx = moved.x - frame.x;
+      let seen = null;
+      await waitFor("the cat on the moved edge", async () => {
+        seen = await catBox();
+        return seen && Math.abs(seen.y1 - moved.y) <= 8 && Math.abs(seen.x0 - (before.x0 + dx)) <= 6;
+      }).catch((error) => {
+        throw new Error(`${error.message}: ${JSON.stringify({ before, moved, seen })}`);
+      });
+      frame = moved;
+      cat = seen;
+    });
+
     await test("clicks beside the cat reach the window below; on him the island takes them", async () => {
       const frontFrame = desk.frameOf(front.id);
       const islandFrame = desk.frameOf(island);
@@ -118,22 +137,37 @@ export async function outingTests(desk, start) {
       desk.x("xdotool", "mousemove", "10", "700");
     });
 
-    await test("moving the window carries him along", async () => {
-      const before = await catBox();
-      desk.x("xdotool", "windowmove", front.id, String(frame.x + 150), String(frame.y - 40));
-      const moved = await waitFor("the moved window", () => {
-        const g = desk.geometry(desk.frameOf(front.id));
-        return g.x !== frame.x ? g : null;
-      });
-      const dx = moved.x - frame.x;
-      let seen = null;
-      await waitFor("the cat on the moved edge", async () => {
-        seen = await catBox();
-        return seen && Math.abs(seen.y1 - moved.y) <= 8 && Math.abs(seen.x0 - (before.x0 + dx)) <= 6;
-      }).catch((error) => {
-        throw new Error(`${error.message}: ${JSON.stringify({ before, moved, seen })}`);
-      });
-      frame = moved;
+    await test("petting him and carrying him leave the keyboard focus with the user's window", async () => {
+      desk.x("xdotool", "windowactivate", "--sync", back.id);
+      const active = () => desk.x("xdotool", "getactivewindow").trim();
+      await waitFor("the back window active", () => active() === String(back.id));
+      // As a hand does: onto him where he rests, then a press once the island has the pointer.
+      const onHim = async () => {
+        let last = null;
+        const box = await waitFor("the cat at rest", async () => {
+          const now = await catBox();
+          const still = now && last && Math.abs(now.x0 - last.x0) < 2 && Math.abs(now.y1 - last.y1) < 2;
+          last = now;
+          await sleep(300);
+          return still ? now : null;
+        });
+        const at = [Math.round((box.x0 + box.x1) / 2), Math.round((box.y0 + box.y1) / 2)];
+        desk.x("xdotool", "mousemove", String(at[0]), String(at[1]));
+        await sleep(300);
+        return at;
+      };
+      await onHim();
+      desk.x("xdotool", "click", "1");
+      await sleep(600);
+      expectEqual(active(), String(back.id), "the active window after a pet");
+      const [x, y] = await onHim();
+      desk.x("xdotool", "mousedown", "1");
+      desk.x("xdotool", "mousemove", String(x + 30), String(y - 30));
+      await sleep(300);
+      desk.x("xdotool", "mouseup", "1");
+      await sleep(600);
+      expectEqual(active(), String(back.id), "the active window after carrying him");
+      desk.x("xdotool", "mousemove", "10", "700");
     });
 
     await test("called home, he flies into the island and the window is the strip again", async () => {

@@ -239,14 +239,15 @@ try {
     );
     await waitFor(
       "a cursor event in logical pixels",
-      async () => JSON.stringify(sorted(await lastCursor())) === '{"drag":false,"x":50,"y":20}',
+      async () =>
+        JSON.stringify(sorted(await lastCursor())) === '{"button":false,"drag":false,"x":50,"y":20}',
     );
 
     await waitFor(
       "clicks going through outside it",
       () => desk.windowUnderPointer(240 + 1200, 400) === rootWindow,
     );
-    expectEqual(sorted(await lastCursor()), { drag: false, x: 600, y: 200 }, "cursor");
+    expectEqual(sorted(await lastCursor()), { button: false, drag: false, x: 600, y: 200 }, "cursor");
 
     // New rectangles under a pointer that stands still take effect without a movement.
     await probed.invoke("island", "set_hit_rects", { rects: [{ x: 550, y: 150, w: 100, h: 100 }] });
