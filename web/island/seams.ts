@@ -122,6 +122,8 @@ export interface FocusTimer {
   startBreak(): void;
   acknowledge(): void;
   stop(): void;
+  /** His death or a new cat: the clock stops without paying. */
+  endWithCat(): void;
   beginIntro(): void;
   nextIntro(): void;
   endIntro(): void;

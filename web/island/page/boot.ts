@@ -56,6 +56,7 @@ export async function bootIsland(): Promise<void> {
     idleSeconds: () => hostCommands.idleSeconds(),
   });
   focus.life = life;
+  life.onLifeTurn(() => focus.endWithCat());
   focus.onRing = () => {
     sounds.pitch = 1;
     sounds.play("chime");

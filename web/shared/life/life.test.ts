@@ -312,3 +312,16 @@ it("restart brings a new kitten into the room on view, keeping the night and the
   time.advance(5);
   expect(life.hunger).toBeGreaterThan(40);
 });
+
+it("his death and a new cat are told to whoever runs something for him, each once", async () => {
+  const { life, time } = await running({ [petKey]: { hunger: 95, health: 0, savedAt: T } });
+  const turns: string[] = [];
+  const stop = life.onLifeTurn((turn) => turns.push(turn));
+  time.advance(400);
+  expect(life.isDead).toBe(true);
+  life.restart();
+  expect(turns).toEqual(["died", "newCat"]);
+  stop();
+  life.die();
+  expect(turns).toEqual(["died", "newCat"]);
+});

@@ -94,6 +94,7 @@ export {
 } from "./errands";
 export type { PetResult } from "./behaviours/petting";
 export type LifeStore = Pick<StoreClient, "get" | "set">;
+export type LifeTurn = "died" | "newCat";
 
 export interface LifeDeps {
   store?: LifeStore;
@@ -155,6 +156,7 @@ export class Life extends LifeReadings {
   private readonly shopItems: readonly ShopGoods[];
   private motionTimer: unknown = null;
   private statTimer: unknown = null;
+  private readonly turnListeners = new Set<(turn: LifeTurn) => void>();
 
   constructor(deps: LifeDeps = {}) {
     super();
@@ -208,6 +210,12 @@ export class Life extends LifeReadings {
     const now = this.clock();
     this.store.set(petRecordKey, toJson(petRecordOf(this.state, now)));
     this.state.lastSave = now;
+  }
+
+  /** Told when he dies and when a new cat takes his place: what ran for the old cat stops. */
+  onLifeTurn(callback: (turn: LifeTurn) => void): () => void {
+    this.turnListeners.add(callback);
+    return () => void this.turnListeners.delete(callback);
   }
 
   /** Recomputes mood, need and face; called after anything changes a need. */
@@ -348,6 +356,7 @@ export class Life extends LifeReadings {
     this.recomputeNeed(this.clock());
     this.save();
     this.onChange?.();
+    this.turned("died");
   }
 
   /** A new cat in the room on view. The night he last slept and the ball's place carry over. */
@@ -378,6 +387,7 @@ export class Life extends LifeReadings {
     sitFor(s, now, 2);
     this.refreshMood();
     this.save();
+    this.turned("newCat");
   }
 
   /** After a meal: his next litter visit, unless one is already due. */
@@ -478,6 +488,10 @@ export class Life extends LifeReadings {
     if (now - s.zeroHealthSince < deathGraceFor(this.prefs.statDrain)) return false;
     this.die();
     return true;
+  }
+
+  private turned(turn: LifeTurn): void {
+    for (const listener of [...this.turnListeners]) listener(turn);
   }
 
   private sound(id: string): void {
