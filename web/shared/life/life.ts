@@ -172,6 +172,7 @@ export class Life extends LifeReadings {
     this.state = createState(now);
     this.ctx = this.context(deps.errands ?? houseErrands);
     loadPet(this.state, storedPet(this.store), now, this.prefs);
+    this.backToWaitingMeal(now);
   }
 
   get isWatched(): boolean {
@@ -370,6 +371,7 @@ export class Life extends LifeReadings {
     s.health = fresh.health;
     s.poops = 0;
     s.poopDue = null;
+    s.meal = null;
     s.birth = now;
     s.stage = fresh.stage;
     dropErrand(s);
@@ -413,6 +415,14 @@ export class Life extends LifeReadings {
     if (isHere(s)) addReactions(s, this.random, "heart", 2, this.clock());
     this.save();
     return true;
+  }
+
+  /** A meal paid for before the reload still waits in his bowl: awake, he goes to eat it. */
+  private backToWaitingMeal(now: number): void {
+    const s = this.state;
+    if (s.meal === null) return;
+    if (!this.ctx.goods(s.meal)?.meal) s.meal = null;
+    else if (!s.isDead && !s.isSleeping) this.ctx.errands.start("eat", now);
   }
 
   private context(errands: (ctx: LifeContext) => ErrandHooks): LifeContext {

@@ -38,6 +38,7 @@ export function loadPet(
       catchUp(s, now - record.savedAt, unitRate(prefs.statDrain));
     }
     s.sleptNight = record.sleptNight;
+    s.meal = record.meal;
     if (record.isSleeping && record.nightSleepUntil !== null && record.nightSleepUntil > now) {
       s.isSleeping = true;
       s.nightSleepUntil = record.nightSleepUntil;
