@@ -43,7 +43,7 @@ import {
   request,
   serve,
 } from "./errands";
-import { loadPet } from "./load";
+import { clockTurnedBack, loadPet } from "./load";
 import { motionTick } from "./motion";
 import {
   addPoop,
@@ -239,6 +239,7 @@ export class Life extends LifeReadings {
     this.onAmbience?.(ambienceLevels(s, this.world.look));
     if (s.isDead) return;
     sneezeCheck(this.ctx, now);
+    if (now < s.lastStatTick) clockTurnedBack(s, now, this.prefs.statDrain);
     const dt = clamp(now - s.lastStatTick, 0, maxStatStep);
     s.lastStatTick = now;
     this.checkStage(now);
