@@ -163,20 +163,23 @@ describe("a wall clock turned back while he lives", () => {
   it.each<[string, number, boolean]>([
     ["a day", 86400, true],
     ["ten seconds", 10, false],
-  ])("by %s: his night's end and his litter visit come within reach of the new now", async (_, back, moved) => {
-    const { life, time } = await running();
-    const s = life.state;
-    Object.assign(s, { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3600, poopDue: T + 200 });
-    time.advance(1);
-    time.seconds -= back;
-    time.advance(1);
-    const now = time.seconds;
-    expect(s.nightSleepUntil).toBeLessThanOrEqual(now + 70 * 60);
-    expect(s.poopDue).toBeLessThanOrEqual(now + 216);
-    expect(s.birth).toBeLessThanOrEqual(now);
-    // Times already within reach are left as they were.
-    expect(s.poopDue === T + 200).toBe(!moved);
-  });
+  ])(
+    "by %s: his night's end and his litter visit come within reach of the new now",
+    async (_, back, moved) => {
+      const { life, time } = await running();
+      const s = life.state;
+      Object.assign(s, { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3600, poopDue: T + 200 });
+      time.advance(1);
+      time.seconds -= back;
+      time.advance(1);
+      const now = time.seconds;
+      expect(s.nightSleepUntil).toBeLessThanOrEqual(now + 70 * 60);
+      expect(s.poopDue).toBeLessThanOrEqual(now + 216);
+      expect(s.birth).toBeLessThanOrEqual(now);
+      // Times already within reach are left as they were.
+      expect(s.poopDue === T + 200).toBe(!moved);
+    },
+  );
 });
 
 describe("announcing a need", () => {
