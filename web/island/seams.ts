@@ -66,6 +66,8 @@ export interface RoomInterface {
   onRoomChange?: () => void;
   setShown(shown: boolean): void;
   sync(): void;
+  /** A buy was turned down: the coins shake. */
+  shakeCoins(): void;
 }
 
 /** The first-run flow of the "onboarding" state; its element stops every press from reaching the island. */

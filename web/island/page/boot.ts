@@ -161,6 +161,7 @@ export async function bootIsland(): Promise<void> {
     store,
     openRoom: (room) => island.openRoom(room),
     play: (sound) => sounds.play(sound),
+    shakeCoins: () => views.roomUI.shakeCoins(),
     emit: emitSignal,
   });
   await listenHost("island-call", (payload) => onIslandCall(calls, payload));

@@ -67,6 +67,7 @@ const LOW_TINT = "#F4505E";
 const SVG = "http://www.w3.org/2000/svg";
 const GAIN_FRESH_MS = 1000;
 const GAIN_SHOWN_MS = 2200;
+const SHAKE_MS = 450;
 
 function el<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -108,6 +109,7 @@ export class RoomUI implements RoomInterface {
   private cardKind: CardKind | null = null;
   private rebuildCard = true;
   private gainTimer: unknown = null;
+  private shakeTimer: unknown = null;
   private readonly clock: () => number;
 
   constructor(private readonly deps: RoomUIDeps) {
@@ -242,6 +244,19 @@ export class RoomUI implements RoomInterface {
     }
     this.rebuildCard = true;
     this.sync();
+  }
+
+  shakeCoins(): void {
+    const timers = this.deps.timers ?? globalThis;
+    this.coinButton.classList.remove("refused");
+    // Reading the layout restarts the shake.
+    void this.coinButton.offsetWidth;
+    this.coinButton.classList.add("refused");
+    if (this.shakeTimer !== null) timers.clearTimeout(this.shakeTimer as number);
+    this.shakeTimer = timers.setTimeout(() => {
+      this.shakeTimer = null;
+      this.coinButton.classList.remove("refused");
+    }, SHAKE_MS);
   }
 
   private walletChanged(): void {
