@@ -97,6 +97,7 @@ export class RoomUI implements RoomInterface {
   onRoomChange?: () => void;
   readonly header: HTMLElement;
   readonly card: HTMLElement;
+  private readonly text: HTMLElement;
   private readonly name: HTMLElement;
   private readonly status: HTMLElement;
   private readonly rings: Ring[];
@@ -120,6 +121,7 @@ export class RoomUI implements RoomInterface {
     const left = el("div", "room-left");
     const stack = el("div", "stat-stack");
     const text = el("div", "stat-text");
+    this.text = text;
     this.name = el("div", "stat-name");
     this.status = el("div", "stat-status");
     text.append(this.name, this.status);
@@ -163,8 +165,12 @@ export class RoomUI implements RoomInterface {
   sync(): void {
     if (!this.shown) return;
     const { life, prefs, wallet, album, scene } = this.deps;
-    setText(this.name, `${prefs.petName} · ${life.stage} ${life.ageLabel}`);
+    const name = `${prefs.petName} · ${life.stage} ${life.ageLabel}`;
+    setText(this.name, name);
     setText(this.status, life.statusLabel);
+    // Whatever the pill cuts short shows whole on hover.
+    const whole = `${name}\n${life.statusLabel}`;
+    if (this.text.title !== whole) this.text.title = whole;
     const values = [life.foodFill, life.happiness, life.energy, life.health];
     this.rings.forEach((ring, i) => this.paintRing(ring, values[i] ?? 0));
     this.coinButton.hidden = !wallet.enabled;
