@@ -160,6 +160,28 @@ test.describe("the welcome", () => {
     expect(errors).toEqual([]);
   });
 
+  test("the name field takes the keys whenever the island's window gets the focus", async ({ page }) => {
+    const errors = await openInHost(page, {}, false);
+    await wait(page, 1000);
+    await pill(page, "Skip").click();
+    await wait(page, 100);
+    expect(await focusedClass(page)).toBe("ob-name");
+    // The Host shows the island without the focus: the page had it taken away, and it comes back
+    // with the window's activation by the user's click.
+    await page.evaluate(() => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      window.dispatchEvent(new FocusEvent("focus"));
+    });
+    expect(await focusedClass(page)).toBe("ob-name");
+    await page.keyboard.type("Mochi");
+    await expect(page.locator(".ob-name")).toHaveValue("Mochi");
+    // On the next page there is no field to give it to.
+    await press(page, "Next");
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    expect(await focusedClass(page)).not.toBe("ob-name");
+    expect(errors).toEqual([]);
+  });
+
   test("the film washes to cream and ends by itself on the first page", async ({ page }) => {
     const errors = await openInHost(page, {}, false);
     await wait(page, 23_500);
