@@ -145,4 +145,29 @@ test.describe("the focus timer in the island page", () => {
     expect((await hostStore(page))["wallet.v1"]).toBeUndefined();
     expect(errors).toEqual([]);
   });
+
+  test("a cat who dies during the break ends it: the tray and the pill drop the clock, and nothing rings or pays", async ({
+    page,
+  }) => {
+    test.setTimeout(90_000);
+    const now = new Date("2025-03-07T10:00:00").getTime() / 1000 + 1;
+    // At zero health and a fast drain, he dies 20 s after he is first awake at it.
+    const dying = { hunger: 40, happiness: 70, energy: 80, health: 0, birth: now - 86400, savedAt: now };
+    const errors = await openInHost(page, { ...FOCUS, statDrainSeconds: 100, "petLife.v1": dying }, false);
+    await emit(page, "tray", "focus");
+    await wait(page, 3000);
+    await emit(page, "tray", "break");
+    expect(await lastTray(page)).toMatchObject({ phase: "rest" });
+    await wait(page, 25_000);
+    expect((await hostStore(page))["petLife.v1"]).toMatchObject({ isDead: true });
+    expect(await lastTray(page)).toMatchObject({ phase: "idle", minutesLeft: 0 });
+    expect(await lastStatus(page)).toEqual({ phase: "idle", minutesLeft: 0 });
+    // The pill shows his farewell, not the tomato's face.
+    expect((await markPixels(page)).white).toBe(0);
+    await page.clock.fastForward(400_000);
+    await wait(page, 1500);
+    expect(await lastTray(page)).toMatchObject({ phase: "idle" });
+    expect((await hostStore(page))["wallet.v1"]).toBeUndefined();
+    expect(errors).toEqual([]);
+  });
 });

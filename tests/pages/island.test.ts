@@ -147,7 +147,9 @@ test.describe("the island page in a browser", () => {
     await wait(page, 2000);
     expect((await islandBox(page)).height).toBe(160);
     const stored = await readStore(page);
-    expect(stored).toMatchObject({ onboardedV1: true, petName: "Zibbo", greetedOnce: true });
+    expect(stored).toMatchObject({ onboardedV1: true, petName: "Zibbo" });
+    // The welcome is no greeting: his named one is still to come.
+    expect(stored.greetedOnce).not.toBe(true);
     expect(errors).toEqual([]);
   });
 

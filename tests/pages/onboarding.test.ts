@@ -110,6 +110,78 @@ test.describe("the welcome", () => {
     expect(errors).toEqual([]);
   });
 
+  test("a new user's next start greets the cat by name, and the start after that welcomes him back", async ({
+    page,
+  }) => {
+    // The greeting's bubble is drawn on the scene: the page's drawn texts tell what it said.
+    await page.addInitScript(() => {
+      const drawn: string[] = [];
+      Object.assign(window, { drawnTexts: drawn });
+      const fill = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function (text, x, y, maxWidth) {
+        drawn.push(String(text));
+        if (maxWidth === undefined) fill.call(this, text, x, y);
+        else fill.call(this, text, x, y, maxWidth);
+      };
+    });
+    const bubbles = () =>
+      page.evaluate(() =>
+        (window as unknown as { drawnTexts: string[] }).drawnTexts.filter(
+          (text) => text.startsWith("hi, I'm") || text === "welcome back!",
+        ),
+      );
+    const start = async () => {
+      await page.reload();
+      await expect
+        .poll(() =>
+          page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions),
+        )
+        .toContain("island-call");
+      await wait(page, 2500);
+    };
+    const errors = await openInHost(page, {}, false);
+    await wait(page, 1000);
+    await pill(page, "Skip").click();
+    await wait(page, 100);
+    await page.keyboard.type("Mochi");
+    await wait(page, 400);
+    await press(page, "Skip");
+    await wait(page, 1500);
+    // The welcome greeted nobody.
+    expect(await bubbles()).toEqual([]);
+    expect((await hostStore(page)).greetedOnce).not.toBe(true);
+
+    await start();
+    expect(new Set(await bubbles())).toEqual(new Set(["hi, I'm Mochi!"]));
+    expect((await hostStore(page)).greetedOnce).toBe(true);
+
+    await start();
+    expect(new Set(await bubbles())).toEqual(new Set(["welcome back!"]));
+    expect(errors).toEqual([]);
+  });
+
+  test("the name field takes the keys whenever the island's window gets the focus", async ({ page }) => {
+    const errors = await openInHost(page, {}, false);
+    await wait(page, 1000);
+    await pill(page, "Skip").click();
+    await wait(page, 100);
+    expect(await focusedClass(page)).toBe("ob-name");
+    // The Host shows the island without the focus: the page had it taken away, and it comes back
+    // with the window's activation by the user's click.
+    await page.evaluate(() => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      window.dispatchEvent(new FocusEvent("focus"));
+    });
+    expect(await focusedClass(page)).toBe("ob-name");
+    await page.keyboard.type("Mochi");
+    await expect(page.locator(".ob-name")).toHaveValue("Mochi");
+    // On the next page there is no field to give it to.
+    await press(page, "Next");
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    expect(await focusedClass(page)).not.toBe("ob-name");
+    expect(errors).toEqual([]);
+  });
+
   test("the film washes to cream and ends by itself on the first page", async ({ page }) => {
     const errors = await openInHost(page, {}, false);
     await wait(page, 23_500);

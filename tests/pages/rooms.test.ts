@@ -362,6 +362,94 @@ test.describe("the house dressed for the holidays", () => {
   }
 });
 
+test.describe("the header over a dressed room", () => {
+  /**
+   * The worst contrast, over every scene pixel under the element, between the text's colour and
+   * what lies behind it: the scene seen through the backgrounds of the element and its pill.
+   */
+  function worstContrast(page: Page, textSelector: string, pillSelector: string): Promise<number> {
+    return page.evaluate(
+      ([textSel, pillSel]) => {
+        const rgba = (css: string) => {
+          const m = css.match(/rgba?\(([^)]+)\)/);
+          const [r = 0, g = 0, b = 0, a = 1] = (m?.[1] ?? "0,0,0,0").split(/[ ,/]+/).map(Number);
+          return { r, g, b, a: m ? a : 0 };
+        };
+        const over = (top: ReturnType<typeof rgba>, under: number[]) =>
+          [top.r, top.g, top.b].map((c, i) => c * top.a + (under[i] ?? 0) * (1 - top.a));
+        const luminance = (c: number[]) => {
+          const [r = 0, g = 0, b = 0] = c.map((v) => {
+            const s = v / 255;
+            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+          });
+          return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const text = document.querySelector(textSel) as HTMLElement;
+        const pill = document.querySelector(pillSel) as HTMLElement;
+        const ink = rgba(getComputedStyle(text).color);
+        const pillBack = rgba(getComputedStyle(pill).backgroundColor);
+        const canvas = document.getElementById("scene") as HTMLCanvasElement;
+        const box = canvas.getBoundingClientRect();
+        const ratio = canvas.width / box.width;
+        const r = text.getBoundingClientRect();
+        const [x0, y0] = [Math.round((r.left - box.left) * ratio), Math.round((r.top - box.top) * ratio)];
+        const [w, h] = [Math.round(r.width * ratio), Math.round(r.height * ratio)];
+        const data = canvas.getContext("2d")?.getImageData(x0, y0, w, h).data ?? [];
+        let worst = Infinity;
+        for (let i = 0; i < data.length; i += 4) {
+          const behind = over(pillBack, [data[i] ?? 0, data[i + 1] ?? 0, data[i + 2] ?? 0]);
+          const [a, b] = [luminance(over(ink, behind)), luminance(behind)];
+          worst = Math.min(worst, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05));
+        }
+        return worst;
+      },
+      [textSelector, pillSelector] as const,
+    );
+  }
+
+  test("on a Christmas afternoon in the bedroom, his name, his status and the room buttons stay readable", async ({
+    page,
+  }, testInfo) => {
+    const start = new Date("2025-12-20T14:00:00");
+    const errors = await openHouse(
+      page,
+      { ...settled, petName: "Mochi the Magnificent", "petLife.v1": pet(start, {}) },
+      start,
+    );
+    await page.clock.runFor(500);
+    // Small text wants 4.5:1 over whatever the decoration puts behind it; the buttons' icons 3:1.
+    expect(await worstContrast(page, ".stat-name", ".stat-stack")).toBeGreaterThanOrEqual(4.5);
+    expect(await worstContrast(page, ".stat-status", ".stat-stack")).toBeGreaterThanOrEqual(4.5);
+    expect(await worstContrast(page, ".room-btn:not(.on) .ico", ".room-btn:not(.on)")).toBeGreaterThanOrEqual(
+      3,
+    );
+    // The longest status fits its line; whatever is cut shows whole on hover.
+    const fits = await page.evaluate(() => {
+      const status = document.querySelector(".stat-status") as HTMLElement;
+      const probe = status.cloneNode() as HTMLElement;
+      probe.textContent = "hiding from the thunder";
+      status.after(probe);
+      const fit = probe.scrollWidth <= probe.clientWidth;
+      probe.remove();
+      return fit;
+    });
+    expect(fits).toBe(true);
+    // The wider pill still leaves the room buttons their place.
+    const [left, right] = await Promise.all(
+      [".room-left", ".room-right"].map((sel) => page.locator(sel).boundingBox()),
+    );
+    expect((left?.x ?? 0) + (left?.width ?? 0)).toBeLessThan(right?.x ?? 0);
+    const title = await page.locator(".stat-text").getAttribute("title");
+    expect(title).toContain("Mochi the Magnificent · ");
+    expect(title).toContain(await page.locator(".stat-status").textContent());
+    await islandShot(page, testInfo, "header-christmas-bedroom");
+    const headerShot = testInfo.outputPath("header-christmas-bedroom-header.png");
+    await page.locator(".room-header").screenshot({ path: headerShot });
+    await testInfo.attach("header", { path: headerShot, contentType: "image/png" });
+    expect(errors).toEqual([]);
+  });
+});
+
 test.describe("what he wears in the room", () => {
   test.use({ deviceScaleFactor: 2 });
   test.setTimeout(90_000);

@@ -83,7 +83,7 @@ test("every sound id sounds, and the cat's voices at every stage's pitch", async
     }
     return result;
   });
-  expect(Object.keys(peaks)).toHaveLength(23 + 2 * 10);
+  expect(Object.keys(peaks)).toHaveLength(24 + 2 * 10);
   expect(Object.entries(peaks).filter(([, peak]) => !(peak > 0.01))).toEqual([]);
   expect(errors).toEqual([]);
 });

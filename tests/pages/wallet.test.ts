@@ -117,3 +117,41 @@ test("the closet counts time together while the user is at the computer", async 
   expect((await hostStore(page)).togetherSeconds).toBe(110);
   expect(errors).toEqual([]);
 });
+
+test("a meal paid for outlives a reload and is eaten after it; a buy turned down shakes the coins", async ({
+  page,
+}) => {
+  const now = new Date("2025-03-07T10:00:00").getTime() / 1000 + 1;
+  const errors = await openInHost(page, {
+    onboardedV1: true,
+    greetedOnce: true,
+    pomodoroAndCoins: true,
+    openIdleSeconds: 600,
+    "wallet.v1": { coins: 30, owned: [], stored: [], cared: {} },
+    "petLife.v1": { hunger: 90, happiness: 70, energy: 80, health: 100, birth: now - 86400, savedAt: now },
+  });
+  await islandCall(page, "buy", "salmon");
+  await page.clock.runFor(300);
+  expect((await hostStore(page))["petLife.v1"]).toMatchObject({ meal: "salmon" });
+
+  await page.reload();
+  await booted(page);
+  await page.clock.runFor(20_000);
+  const pet = (await hostStore(page))["petLife.v1"] as { meal: unknown; hunger: number };
+  expect(pet.meal).toBeNull();
+  expect(pet.hunger).toBeLessThan(30);
+  expect((await hostStore(page))["wallet.v1"]).toMatchObject({ coins: 30 - 10 + 2 });
+
+  await page.evaluate(() =>
+    (window as unknown as { hostEmit(e: string, p: unknown): void }).hostEmit("tray", "open"),
+  );
+  await page.clock.runFor(1500);
+  const coins = page.locator(".coin-btn");
+  await expect(coins).toBeVisible();
+  await islandCall(page, "buy", "portrait");
+  await expect(coins).toHaveClass(/refused/);
+  await page.clock.runFor(600);
+  await expect(coins).not.toHaveClass(/refused/);
+  await expect(page.locator(".coin-count")).toHaveText("22");
+  expect(errors).toEqual([]);
+});

@@ -258,6 +258,30 @@ export async function holidayChecks(): Promise<Check[]> {
         ),
     ],
     [
+      "on his anniversary the floor prop is the cake with its candle's flame, between a blue and a pink balloon",
+      () => {
+        const room = gardens.get("birthday");
+        if (!room) return "no room";
+        // Each balloon's middle, within its bob of 1.2 units; the flame just above the candle.
+        const points: [string, number, number, string][] = [
+          ["blue balloon", -13, -38, "#8FC5F0"],
+          ["pink balloon", 13, -42, "#F07A93"],
+          ["flame", 0, -23.2, "#FFD27A"],
+          ["cake", -6, -4, "#F4D3B0"],
+        ];
+        return problems(
+          points.map(([what, u, v, colour]) =>
+            expectRgb(
+              what,
+              room.at(0.42 * STAGE.w + FURNITURE * u, FLOOR_Y + FURNITURE * v),
+              rgbOf(colour),
+              4,
+            ),
+          ),
+        );
+      },
+    ],
+    [
       "the kitchen's ornaments are all bats at Halloween and balloons on his anniversary",
       () => {
         const balloons = ["#F07A93", "#FFD27A", "#8FC5F0", "#8FCB8A", "#C9B6F0"];

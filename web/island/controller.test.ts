@@ -177,7 +177,6 @@ describe("transitions", () => {
     const w = islandWorld({ greeted: false });
     w.island.launch(false);
     expect(w.greeting.text).toBe("hi, I'm Momo!");
-    expect(w.prefs.greeted).toBe(true);
     w.island.onCursor(TOP.x, TOP.y);
     w.island.onCursor(AWAY.x, AWAY.y);
     expect(w.log).toEqual(["greeting begins", "greeting interrupted"]);
@@ -185,13 +184,43 @@ describe("transitions", () => {
   });
 
   it.each([
-    [true, false, "welcome back!", true],
-    [false, true, "hi, I'm Momo!", false],
-  ])("greeted %s, autostarted %s: the bubble says %s", (greeted, autostarted, text, greetedAfter) => {
+    [true, false, "welcome back!"],
+    [false, true, "hi, I'm Momo!"],
+    [false, false, "hi, I'm Momo!"],
+  ])("greeted %s, autostarted %s: the bubble says %s", (greeted, autostarted, text) => {
     const w = islandWorld({ greeted });
     w.island.launch(autostarted);
     expect(w.greeting.text).toBe(text);
-    expect(w.prefs.greeted).toBe(greetedAfter);
+  });
+
+  // [onboarded, autostarted, the bubble came up, greeted after]
+  it.each([
+    [false, false, false, false],
+    [true, true, false, false],
+    [true, false, false, false],
+    [true, false, true, true],
+  ])(
+    "onboarded %s, autostarted %s, bubble shown %s: greeted %s",
+    (onboarded, autostarted, shown, greetedAfter) => {
+      const w = islandWorld({ onboarded, greeted: false });
+      w.island.launch(autostarted);
+      if (shown) w.island.greetingShown();
+      expect(w.prefs.greeted).toBe(greetedAfter);
+    },
+  );
+
+  it("a new user is greeted by name on the start after the welcome, and welcomed back after that", () => {
+    const first = islandWorld({ onboarded: false, greeted: false });
+    first.island.launch(false);
+    expect(first.island.fsm.state).toBe("onboarding");
+    first.island.fsm.finishOnboarding();
+    const second = islandWorld({ onboarded: first.prefs.onboarded, greeted: first.prefs.greeted });
+    second.island.launch(false);
+    expect([second.island.fsm.state, second.greeting.text]).toEqual(["coucou", "hi, I'm Momo!"]);
+    second.island.greetingShown();
+    const third = islandWorld({ onboarded: true, greeted: second.prefs.greeted });
+    third.island.launch(false);
+    expect(third.greeting.text).toBe("welcome back!");
   });
 
   it("onboarding shows its flow and ends it when finished", () => {

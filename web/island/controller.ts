@@ -127,11 +127,18 @@ export class IslandController {
   launch(autostarted: boolean): void {
     const { prefs, views } = this.deps;
     views.greeting.text = prefs.greeted ? "welcome back!" : `hi, I'm ${prefs.petName}!`;
-    if (!autostarted) prefs.greeted = true;
     this.fsm.launch(autostarted);
     // A launch without a transition still needs the window mode and a first frame for the tab.
     if (autostarted) this.refreshWindowMode();
     this.ensureRunning();
+  }
+
+  /**
+   * The greeting's bubble came up: only now has he been greeted. A launch into the welcome, or
+   * one at login that shows nothing, leaves his named greeting for the next start.
+   */
+  greetingShown(): void {
+    if (!this.deps.prefs.greeted) this.deps.prefs.greeted = true;
   }
 
   /** Opens the island; one already open with the pointer away starts closing again. */

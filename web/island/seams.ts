@@ -66,6 +66,8 @@ export interface RoomInterface {
   onRoomChange?: () => void;
   setShown(shown: boolean): void;
   sync(): void;
+  /** A buy was turned down: the coins shake. */
+  shakeCoins(): void;
 }
 
 /** The first-run flow of the "onboarding" state; its element stops every press from reaching the island. */
@@ -122,6 +124,8 @@ export interface FocusTimer {
   startBreak(): void;
   acknowledge(): void;
   stop(): void;
+  /** His death or a new cat: the clock stops without paying. */
+  endWithCat(): void;
   beginIntro(): void;
   nextIntro(): void;
   endIntro(): void;

@@ -132,6 +132,47 @@ describe("the focus timer's texts", () => {
   });
 });
 
+describe("the focus timer outlives no cat", () => {
+  // [while, how far into it the cat dies]
+  it.each<[string, (w: World) => void]>([
+    ["focusing", (w) => w.focus.startFocus()],
+    ["resting", (w) => (ringRound(w), w.focus.acknowledge())],
+    ["waiting for the next round", (w) => (ringRound(w), takeBreak(w))],
+  ])(
+    "a cat who dies while %s stops the clock at the next tick, with no ring and no pay",
+    async (_, until) => {
+      const w = await timerWorld();
+      until(w);
+      const coins = w.wallet.coins;
+      const rings = w.rings();
+      w.time.advance(10);
+      w.life.isDead = true;
+      w.time.advance(1);
+      expect([w.focus.phase, w.focus.isRunning, w.focus.label, w.focus.rounds]).toEqual([
+        "idle",
+        false,
+        "",
+        0,
+      ]);
+      w.time.advance(3600);
+      expect([w.wallet.coins, w.rings()]).toEqual([coins, rings]);
+    },
+  );
+
+  it("a death or a new cat stops it at once; an idle timer is left as it is", async () => {
+    const w = await timerWorld();
+    w.focus.startFocus();
+    w.time.advance(1499.5);
+    w.focus.endWithCat();
+    expect(w.focus.phase).toBe("idle");
+    w.time.advance(5);
+    expect([w.wallet.coins, w.rings()]).toEqual([0, 0]);
+    const changes = w.changes();
+    w.focus.endWithCat();
+    expect(w.changes()).toBe(changes);
+  });
+});
+
 describe("the focus timer's rounds", () => {
   it("pays 10, 10, 10, 25, 10 and gives the long break after the fourth ring only", async () => {
     const w = await timerWorld();

@@ -132,6 +132,11 @@ export class FocusTimer {
     this.notify();
   }
 
+  /** His death or a new cat ends the round: the clock stops where it is and pays nothing. */
+  endWithCat(): void {
+    if (this.isRunning) this.stop();
+  }
+
   beginIntro(): void {
     if (this.deps.store.get(INTRO_SEEN_KEY, false) === true) return;
     this.introStep = 0;
@@ -159,6 +164,8 @@ export class FocusTimer {
 
   /** Compares times rather than counting ticks: a page that slept through an end rings once on waking. */
   private tick(): void {
+    // A cat who died since the last tick ends the round before it can ring or pay.
+    if (this.life?.isDead === true) return this.endWithCat();
     const before = this.minutesLeft;
     this.minutesLeft = Math.max(0, Math.ceil(this.remaining / 60));
     if (this.phase === "focus" && this.remaining <= 0) {

@@ -29,6 +29,8 @@ export interface NoteEvent {
 /** Ringing notes may spill this far past a phrase's end into the next. */
 export const OVERFLOW_SECONDS = 5;
 export const STORY_SECONDS = 28;
+/** The score's last bell, struck as the film fades: from then on it only rings out. */
+export const STORY_LAST_NOTE = 25.2;
 const STORY_KEY = 58;
 
 const ARPEGGIO = [0, 1, 2, 3, 2, 1, 2, 1] as const;
@@ -333,6 +335,6 @@ export function storyEvents(): NoteEvent[] {
   bell(22.6, 11, 0.32);
   bell(23.3, 9, 0.3);
   bell(24, 7, 0.34);
-  bell(25.2, 18, 0.14);
+  bell(STORY_LAST_NOTE, 18, 0.14);
   return events;
 }

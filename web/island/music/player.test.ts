@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { FakeTime, seeded } from "../../shared/life/testing";
 import { lengthOf, oneStep, SAMPLE_RATE } from "../../shared/synth/core";
-import { STORY_SECONDS } from "./composer";
+import { STORY_LAST_NOTE, STORY_SECONDS } from "./composer";
 import { FADE_OUT, MusicPlayer, type PhraseSource, QUEUED_SECONDS } from "./player";
 import { type Mood, styleFor } from "./styles";
 import { FakeAudioContext, type FakeSource } from "./testing";
@@ -186,6 +186,40 @@ describe("the intro score", () => {
     pass(3);
     expect(heard()).toHaveLength(1);
     expect(heard()[0]).toBe(resumed[0]);
+  });
+
+  it("ended with the film, its last bell rings out to the score's end before room music comes back", () => {
+    const { music, pass, story, room, heard, time } = setup();
+    music.active = true;
+    music.playStory(time.seconds);
+    pass(STORY_LAST_NOTE);
+    music.endStory();
+    pass(2.7);
+    expect(heard()).toEqual([story()[0]]);
+    expect(story()[0]?.level).toBeCloseTo(0.6 * DRY, 5);
+    pass(0.2);
+    expect(music.inStory).toBe(false);
+    expect(story()[0]?.playing).toBe(false);
+    expect(room().filter((s) => (s.startedAt ?? 0) > STORY_LAST_NOTE).length).toBeGreaterThan(0);
+  });
+
+  it("skipped before its last note, it fades; a new story over one ringing out stops the old", () => {
+    const skipped = setup();
+    skipped.music.playStory(skipped.time.seconds);
+    skipped.pass(STORY_LAST_NOTE - 0.5);
+    skipped.music.endStory();
+    skipped.pass(1.4);
+    expect(skipped.heard()).toHaveLength(0);
+    const again = setup();
+    again.music.playStory(again.time.seconds);
+    again.pass(STORY_LAST_NOTE);
+    again.music.endStory();
+    again.pass(0.5);
+    again.music.playStory(again.time.seconds);
+    again.pass(1);
+    const sounding = again.heard();
+    expect(sounding).toHaveLength(1);
+    expect(sounding[0]).toBe(again.story()[1]);
   });
 
   it("a story started late begins its score at the same offset, and one over plays nothing", () => {

@@ -6,7 +6,7 @@ import type { IdleScheduler } from "../../shared/sounds/preparer";
 import { noise, type Random, SAMPLE_RATE, type SampleJob } from "../../shared/synth/core";
 import type { MusicPlayer as MusicSeam } from "../seams";
 import { type AudioTimers, JobRunner, rampTo, setNow, Stream, systemAudioTimers, toBuffer } from "./audio";
-import { STORY_SECONDS } from "./composer";
+import { STORY_LAST_NOTE, STORY_SECONDS } from "./composer";
 import { type Mood, moodOf } from "./styles";
 
 /** What the player needs from the composer. */
@@ -38,6 +38,8 @@ export const FADE_IN = 2.5;
 export const VOLUME_RAMP = 0.2;
 export const STORY_CUT = 0.3;
 export const STORY_FADE = 1.4;
+/** A film that ends this close before the last note still lets it ring: page and audio clocks differ a little. */
+const LAST_NOTE_SLACK = 0.1;
 const DRY = 0.68;
 const WET = 0.32;
 const REVERB_SECONDS = 2.4;
@@ -78,6 +80,8 @@ export class MusicPlayer implements MusicSeam {
   private composing = false;
   /** Bumped by every story start and end, so a late render or end of an old story does nothing. */
   private storyRun = 0;
+  /** Page-clock seconds at which the score's own time began. */
+  private storyStart = 0;
   private readonly timers: AudioTimers;
   private readonly now: () => number;
   private readonly random: Random;
@@ -129,8 +133,12 @@ export class MusicPlayer implements MusicSeam {
   /** Plays the intro score from `startedAt` (page clock): a late start begins at the same offset. */
   playStory(startedAt: number): void {
     this.inStory = true;
+    this.storyStart = startedAt;
     const run = ++this.storyRun;
     if (this.playing) this.stop(STORY_CUT);
+    // An earlier score still ringing out gives way.
+    this.storyStream?.fadeOut(STORY_CUT, this.timers);
+    this.storyStream = null;
     const ctx = this.deps.context();
     if (!ctx || !this.deps.prefs.musicOn) return;
     this.jobs.run(
@@ -149,19 +157,29 @@ export class MusicPlayer implements MusicSeam {
     );
   }
 
-  /** Fades the intro score out; room music resumes afterwards if wanted. */
+  /**
+   * The film ended. Once every note of the score has begun, it rings out to its own end rather
+   * than fading under its last bell; earlier (a skip) it fades. Room music resumes afterwards if wanted.
+   */
   endStory(): void {
     if (!this.inStory) return;
     const run = ++this.storyRun;
-    this.storyStream?.fadeOut(STORY_FADE, this.timers);
-    this.storyStream = null;
+    const elapsed = this.now() - this.storyStart;
+    let wait = STORY_FADE;
+    if (this.storyStream && elapsed >= STORY_LAST_NOTE - LAST_NOTE_SLACK) {
+      wait = Math.max(0, STORY_SECONDS - elapsed);
+    } else {
+      this.storyStream?.fadeOut(STORY_FADE, this.timers);
+      this.storyStream = null;
+    }
     this.timers.setTimeout(
       () => {
         if (run !== this.storyRun) return;
+        this.storyStream = null;
         this.inStory = false;
         this.update();
       },
-      (STORY_FADE + 0.05) * 1000,
+      (wait + 0.05) * 1000,
     );
   }
 

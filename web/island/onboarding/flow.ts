@@ -69,6 +69,8 @@ export class OnboardingView implements OnboardingFlow, PageView {
   story: Story | null = null;
   shown = false;
   private city: CityParts | null = null;
+  /** The text field of the page on show, if it has one. */
+  private field: HTMLInputElement | null = null;
   private renderedPage = -1;
   private readonly search: LatestSearch;
 
@@ -77,6 +79,9 @@ export class OnboardingView implements OnboardingFlow, PageView {
     this.el.id = "onboarding";
     // Presses on the flow never reach the island's own handler.
     this.el.addEventListener("mousedown", (event) => event.stopPropagation());
+    // The island's window is shown without the keyboard focus and may get it only from a click or
+    // later: whenever it arrives, it goes to the page's field, so typing never goes nowhere.
+    this.el.ownerDocument.defaultView?.addEventListener("focus", () => this.focusField());
     this.search = new LatestSearch((text) => deps.sky.search(text), deps.timers);
     // The weather lookup moves on: only the status line follows, the field keeps its text and focus.
     deps.sky.onChange(() => {
@@ -254,9 +259,18 @@ export class OnboardingView implements OnboardingFlow, PageView {
   }
 
   private focusLater(input: HTMLInputElement): void {
+    this.field = input;
+    // A press that only woke the window still puts the caret in the field.
+    input.addEventListener("mousedown", () => this.deps.timers.setTimeout(() => this.focusField(), 0));
     this.deps.timers.setTimeout(() => {
       if (input.isConnected) input.focus();
     }, FOCUS_AFTER_MS);
+  }
+
+  private focusField(): void {
+    const field = this.field;
+    if (!this.shown || !field?.isConnected) return;
+    if (field.ownerDocument.activeElement !== field) field.focus();
   }
 
   private finish(): void {

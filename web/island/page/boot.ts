@@ -56,6 +56,7 @@ export async function bootIsland(): Promise<void> {
     idleSeconds: () => hostCommands.idleSeconds(),
   });
   focus.life = life;
+  life.onLifeTurn(() => focus.endWithCat());
   focus.onRing = () => {
     sounds.pitch = 1;
     sounds.play("chime");
@@ -161,6 +162,7 @@ export async function bootIsland(): Promise<void> {
     store,
     openRoom: (room) => island.openRoom(room),
     play: (sound) => sounds.play(sound),
+    shakeCoins: () => views.roomUI.shakeCoins(),
     emit: emitSignal,
   });
   await listenHost("island-call", (payload) => onIslandCall(calls, payload));

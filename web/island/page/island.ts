@@ -126,7 +126,10 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
   };
   greeting.onComplete = () => fsm.greetComplete();
   greeting.onStep = () => catSound("step");
-  greeting.onTrill = () => catSound("trill");
+  greeting.onTrill = () => {
+    catSound("trill");
+    island.greetingShown();
+  };
   room.onWardrobe = () => emitSignal("openSettings", "wardrobe");
   room.onPet = (result) => {
     if (result === "love") emitSignal("emote", "love");

@@ -46,6 +46,7 @@ async function world(coins = 100, enabled = true, isDead = false, cat?: CallLife
     store: { set: (key, value) => void stored.set(key, value) },
     openRoom: (room) => done.push(`open ${room}`),
     play: (sound) => done.push(`sound ${sound}`),
+    shakeCoins: () => done.push("coins shake"),
     emit: (signal) => done.push(`signal ${signal}`),
   });
   const call = (method: unknown, args?: unknown) => onIslandCall(table, { method, args });
@@ -97,13 +98,13 @@ describe("island calls", () => {
   it.each<[string, number, string[], number]>([
     ["salmon", 12, ["serve salmon", "sound buy"], 2],
     ["treats", 3, ["serve treats", "sound buy"], 0],
-    ["salmon", 9, [], 9],
+    ["salmon", 9, ["sound refuse", "coins shake"], 9],
     ["rug", 12, ["sound tap"], 12],
     ["hangingPlant", 30, ["sound buy"], 0],
-    ["cushion", 12, [], 12],
+    ["cushion", 12, ["sound refuse", "coins shake"], 12],
     ["yarn", 12, ["play yarn"], 12],
     ["box", 12, ["sound buy"], 4],
-    ["laser", 12, [], 12],
+    ["laser", 12, ["sound refuse", "coins shake"], 12],
     ["unknown", 12, [], 12],
     ["constructor", 12, [], 12],
   ])("buy %s with %d coins", async (id, coins, expected, after) => {
@@ -116,7 +117,7 @@ describe("island calls", () => {
   it("buys no food for a cat who has died", async () => {
     const w = await world(100, true, true);
     w.call("buy", "salmon");
-    expect(w.done).toEqual([]);
+    expect(w.done).toEqual(["sound refuse", "coins shake"]);
     expect(w.wallet.coins).toBe(100);
   });
 
@@ -124,8 +125,18 @@ describe("island calls", () => {
   it.each<[string, Partial<LifeState>, number, string[]]>([
     ["he sits in view", {}, 20, ["sound buy"]],
     ["he is in another room", { room: "care", viewRoom: "kitchen", arrivalDue: T + 3 }, 20, ["sound buy"]],
-    ["he eats his kibble", { errand: "eat", pose: "eating", actingUntil: T + 2 }, 30, []],
-    ["the night's sleep", { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3000 }, 30, []],
+    [
+      "he eats his kibble",
+      { errand: "eat", pose: "eating", actingUntil: T + 2 },
+      30,
+      ["sound refuse", "coins shake"],
+    ],
+    [
+      "the night's sleep",
+      { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3000 },
+      30,
+      ["sound refuse", "coins shake"],
+    ],
   ])("food bought while %s is paid for only when he takes it", async (_, state, after, sounds) => {
     const cat = await houseCat(state);
     const w = await world(30, true, false, cat.life);
@@ -138,7 +149,11 @@ describe("island calls", () => {
     const w = await world(30, true, false, cat.life);
     w.call("buy", "salmon");
     w.call("buy", "salmon");
-    expect([w.wallet.coins, w.done, cat.life.meal]).toEqual([20, ["sound buy"], "salmon"]);
+    expect([w.wallet.coins, w.done, cat.life.meal]).toEqual([
+      20,
+      ["sound buy", "sound refuse", "coins shake"],
+      "salmon",
+    ]);
     cat.until(() => cat.life.meal === null);
     w.call("buy", "treats");
     expect([w.wallet.coins, cat.life.meal]).toEqual([17, "treats"]);

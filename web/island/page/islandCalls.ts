@@ -20,23 +20,33 @@ export interface IslandCallDeps {
   store: Pick<StoreClient, "set">;
   openRoom(room: Room): void;
   play(sound: string): void;
+  /** A buy turned down: the island's coins shake where they show. */
+  shakeCoins(): void;
   emit(signal: "replayOnboarding"): void;
 }
 
 /**
  * Food is paid for only when he takes it; an owned home item is put away or back, an owned toy
- * played with.
+ * played with. A buy turned down (too few coins, a meal he does not take) says so: a short sound
+ * and the coins shaking, rather than a balance that silently stays the same.
  */
 function buy(d: IslandCallDeps, id: string): void {
   const { wallet } = d;
+  const refused = () => {
+    // The shop is closed while the feature is off: nothing was offered, so nothing is turned down.
+    if (!wallet.enabled) return;
+    d.play("refuse");
+    d.shakeCoins();
+  };
   const bought = () => {
     if (wallet.buy(id)) d.play("buy");
+    else refused();
   };
   switch (shopItem(id)?.section) {
     case "food":
       // No coins for a meal that is never eaten: asleep for the night, busy eating, a meal
       // already waiting, or gone, he does not take it, and the buy is refused.
-      if (!wallet.enabled || !wallet.canAfford(id) || !d.life.serve(id)) return;
+      if (!wallet.enabled || !wallet.canAfford(id) || !d.life.serve(id)) return refused();
       wallet.buy(id);
       d.play("buy");
       return;

@@ -67,6 +67,7 @@ const LOW_TINT = "#F4505E";
 const SVG = "http://www.w3.org/2000/svg";
 const GAIN_FRESH_MS = 1000;
 const GAIN_SHOWN_MS = 2200;
+const SHAKE_MS = 450;
 
 function el<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -96,6 +97,7 @@ export class RoomUI implements RoomInterface {
   onRoomChange?: () => void;
   readonly header: HTMLElement;
   readonly card: HTMLElement;
+  private readonly text: HTMLElement;
   private readonly name: HTMLElement;
   private readonly status: HTMLElement;
   private readonly rings: Ring[];
@@ -108,6 +110,7 @@ export class RoomUI implements RoomInterface {
   private cardKind: CardKind | null = null;
   private rebuildCard = true;
   private gainTimer: unknown = null;
+  private shakeTimer: unknown = null;
   private readonly clock: () => number;
 
   constructor(private readonly deps: RoomUIDeps) {
@@ -118,6 +121,7 @@ export class RoomUI implements RoomInterface {
     const left = el("div", "room-left");
     const stack = el("div", "stat-stack");
     const text = el("div", "stat-text");
+    this.text = text;
     this.name = el("div", "stat-name");
     this.status = el("div", "stat-status");
     text.append(this.name, this.status);
@@ -161,8 +165,12 @@ export class RoomUI implements RoomInterface {
   sync(): void {
     if (!this.shown) return;
     const { life, prefs, wallet, album, scene } = this.deps;
-    setText(this.name, `${prefs.petName} · ${life.stage} ${life.ageLabel}`);
+    const name = `${prefs.petName} · ${life.stage} ${life.ageLabel}`;
+    setText(this.name, name);
     setText(this.status, life.statusLabel);
+    // Whatever the pill cuts short shows whole on hover.
+    const whole = `${name}\n${life.statusLabel}`;
+    if (this.text.title !== whole) this.text.title = whole;
     const values = [life.foodFill, life.happiness, life.energy, life.health];
     this.rings.forEach((ring, i) => this.paintRing(ring, values[i] ?? 0));
     this.coinButton.hidden = !wallet.enabled;
@@ -242,6 +250,19 @@ export class RoomUI implements RoomInterface {
     }
     this.rebuildCard = true;
     this.sync();
+  }
+
+  shakeCoins(): void {
+    const timers = this.deps.timers ?? globalThis;
+    this.coinButton.classList.remove("refused");
+    // Reading the layout restarts the shake.
+    void this.coinButton.offsetWidth;
+    this.coinButton.classList.add("refused");
+    if (this.shakeTimer !== null) timers.clearTimeout(this.shakeTimer as number);
+    this.shakeTimer = timers.setTimeout(() => {
+      this.shakeTimer = null;
+      this.coinButton.classList.remove("refused");
+    }, SHAKE_MS);
   }
 
   private walletChanged(): void {

@@ -200,6 +200,7 @@ describe("reading the pet record", () => {
       savedAt: { when: "earlier" },
       nightSleepUntil: true,
       sleptNight: [],
+      meal: 3,
     } as never);
     const life = world.make();
     life.save();
@@ -217,6 +218,7 @@ describe("reading the pet record", () => {
       savedAt: T,
       nightSleepUntil: null,
       sleptNight: null,
+      meal: null,
     });
   });
 

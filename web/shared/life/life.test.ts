@@ -157,6 +157,31 @@ describe("death", () => {
   });
 });
 
+describe("a wall clock turned back while he lives", () => {
+  // Asleep for the night until an hour from now, a litter visit due in 200 s; the clock then
+  // goes back a day, as when it had run ahead and is put right.
+  it.each<[string, number, boolean]>([
+    ["a day", 86400, true],
+    ["ten seconds", 10, false],
+  ])(
+    "by %s: his night's end and his litter visit come within reach of the new now",
+    async (_, back, moved) => {
+      const { life, time } = await running();
+      const s = life.state;
+      Object.assign(s, { isSleeping: true, pose: "sleeping", nightSleepUntil: T + 3600, poopDue: T + 200 });
+      time.advance(1);
+      time.seconds -= back;
+      time.advance(1);
+      const now = time.seconds;
+      expect(s.nightSleepUntil).toBeLessThanOrEqual(now + 70 * 60);
+      expect(s.poopDue).toBeLessThanOrEqual(now + 216);
+      expect(s.birth).toBeLessThanOrEqual(now);
+      // Times already within reach are left as they were.
+      expect(s.poopDue === T + 200).toBe(!moved);
+    },
+  );
+});
+
 describe("announcing a need", () => {
   const hungry = { [petKey]: { hunger: 80, savedAt: T } };
 
@@ -311,4 +336,17 @@ it("restart brings a new kitten into the room on view, keeping the night and the
   });
   time.advance(5);
   expect(life.hunger).toBeGreaterThan(40);
+});
+
+it("his death and a new cat are told to whoever runs something for him, each once", async () => {
+  const { life, time } = await running({ [petKey]: { hunger: 95, health: 0, savedAt: T } });
+  const turns: string[] = [];
+  const stop = life.onLifeTurn((turn) => turns.push(turn));
+  time.advance(400);
+  expect(life.isDead).toBe(true);
+  life.restart();
+  expect(turns).toEqual(["died", "newCat"]);
+  stop();
+  life.die();
+  expect(turns).toEqual(["died", "newCat"]);
 });

@@ -43,7 +43,7 @@ import {
   request,
   serve,
 } from "./errands";
-import { loadPet } from "./load";
+import { clockTurnedBack, loadPet } from "./load";
 import { motionTick } from "./motion";
 import {
   addPoop,
@@ -94,6 +94,7 @@ export {
 } from "./errands";
 export type { PetResult } from "./behaviours/petting";
 export type LifeStore = Pick<StoreClient, "get" | "set">;
+export type LifeTurn = "died" | "newCat";
 
 export interface LifeDeps {
   store?: LifeStore;
@@ -155,6 +156,7 @@ export class Life extends LifeReadings {
   private readonly shopItems: readonly ShopGoods[];
   private motionTimer: unknown = null;
   private statTimer: unknown = null;
+  private readonly turnListeners = new Set<(turn: LifeTurn) => void>();
 
   constructor(deps: LifeDeps = {}) {
     super();
@@ -170,6 +172,7 @@ export class Life extends LifeReadings {
     this.state = createState(now);
     this.ctx = this.context(deps.errands ?? houseErrands);
     loadPet(this.state, storedPet(this.store), now, this.prefs);
+    this.backToWaitingMeal(now);
   }
 
   get isWatched(): boolean {
@@ -210,6 +213,12 @@ export class Life extends LifeReadings {
     this.state.lastSave = now;
   }
 
+  /** Told when he dies and when a new cat takes his place: what ran for the old cat stops. */
+  onLifeTurn(callback: (turn: LifeTurn) => void): () => void {
+    this.turnListeners.add(callback);
+    return () => void this.turnListeners.delete(callback);
+  }
+
   /** Recomputes mood, need and face; called after anything changes a need. */
   refreshMood(): void {
     this.state.mood = moodOf(this.state);
@@ -230,6 +239,7 @@ export class Life extends LifeReadings {
     this.onAmbience?.(ambienceLevels(s, this.world.look));
     if (s.isDead) return;
     sneezeCheck(this.ctx, now);
+    if (now < s.lastStatTick) clockTurnedBack(s, now, this.prefs.statDrain);
     const dt = clamp(now - s.lastStatTick, 0, maxStatStep);
     s.lastStatTick = now;
     this.checkStage(now);
@@ -348,6 +358,7 @@ export class Life extends LifeReadings {
     this.recomputeNeed(this.clock());
     this.save();
     this.onChange?.();
+    this.turned("died");
   }
 
   /** A new cat in the room on view. The night he last slept and the ball's place carry over. */
@@ -361,6 +372,7 @@ export class Life extends LifeReadings {
     s.health = fresh.health;
     s.poops = 0;
     s.poopDue = null;
+    s.meal = null;
     s.birth = now;
     s.stage = fresh.stage;
     dropErrand(s);
@@ -378,6 +390,7 @@ export class Life extends LifeReadings {
     sitFor(s, now, 2);
     this.refreshMood();
     this.save();
+    this.turned("newCat");
   }
 
   /** After a meal: his next litter visit, unless one is already due. */
@@ -403,6 +416,14 @@ export class Life extends LifeReadings {
     if (isHere(s)) addReactions(s, this.random, "heart", 2, this.clock());
     this.save();
     return true;
+  }
+
+  /** A meal paid for before the reload still waits in his bowl: awake, he goes to eat it. */
+  private backToWaitingMeal(now: number): void {
+    const s = this.state;
+    if (s.meal === null) return;
+    if (!this.ctx.goods(s.meal)?.meal) s.meal = null;
+    else if (!s.isDead && !s.isSleeping) this.ctx.errands.start("eat", now);
   }
 
   private context(errands: (ctx: LifeContext) => ErrandHooks): LifeContext {
@@ -478,6 +499,10 @@ export class Life extends LifeReadings {
     if (now - s.zeroHealthSince < deathGraceFor(this.prefs.statDrain)) return false;
     this.die();
     return true;
+  }
+
+  private turned(turn: LifeTurn): void {
+    for (const listener of [...this.turnListeners]) listener(turn);
   }
 
   private sound(id: string): void {

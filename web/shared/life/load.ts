@@ -38,6 +38,7 @@ export function loadPet(
       catchUp(s, now - record.savedAt, unitRate(prefs.statDrain));
     }
     s.sleptNight = record.sleptNight;
+    s.meal = record.meal;
     if (record.isSleeping && record.nightSleepUntil !== null && record.nightSleepUntil > now) {
       s.isSleeping = true;
       s.nightSleepUntil = record.nightSleepUntil;
@@ -64,22 +65,44 @@ export function loadPet(
   s.lastFace = faceOf(s, s.need);
 }
 
+/** The times of his that lie ahead: a clock that ran ahead can leave them far in the future. */
+interface TimesAhead {
+  birth: number | null;
+  poopDue: number | null;
+  nightSleepUntil: number | null;
+  sleptNight: number | null;
+  isSleeping: boolean;
+}
+
 /**
- * A record saved while the clock ran ahead holds times that nothing could have set from now:
- * each comes back within its reach, or he would sleep, and wait for the litter box, for a day.
+ * Each time comes back within its reach from now, or he would sleep, and wait for the litter box,
+ * for a day: nothing could have set it further ahead than that.
  */
-function withinReach(r: StoredPet, now: number, statDrain: number): StoredPet {
-  if (r.savedAt === null || r.savedAt <= now) return r;
+function timesWithinReach(r: TimesAhead, now: number, statDrain: number): Omit<TimesAhead, "isSleeping"> {
   const thisNight = nightKey(now);
   const nightSleepUntil = r.nightSleepUntil === null ? null : Math.min(r.nightSleepUntil, now + longestNight);
   const sleepsOn = r.isSleeping && nightSleepUntil !== null && nightSleepUntil > now;
   const nightAhead = r.sleptNight !== null && r.sleptNight > thisNight;
   return {
-    ...r,
     birth: r.birth === null ? null : Math.min(r.birth, now),
     poopDue: r.poopDue === null ? null : Math.min(r.poopDue, now + litterDelay(statDrain)),
     nightSleepUntil,
     // A night still to come: the one he sleeps through now if he does, else none yet.
     sleptNight: nightAhead ? (sleepsOn ? thisNight : null) : r.sleptNight,
   };
+}
+
+/** A record saved while the clock ran ahead holds times that nothing could have set from now. */
+function withinReach(r: StoredPet, now: number, statDrain: number): StoredPet {
+  if (r.savedAt === null || r.savedAt <= now) return r;
+  return { ...r, ...timesWithinReach(r, now, statDrain) };
+}
+
+/** The wall clock was turned back while he lived: his times ahead come within reach, as at loading. */
+export function clockTurnedBack(s: LifeState, now: number, statDrain: number): void {
+  const times = timesWithinReach(s, now, statDrain);
+  s.birth = times.birth ?? now;
+  s.poopDue = times.poopDue;
+  s.nightSleepUntil = times.nightSleepUntil;
+  s.sleptNight = times.sleptNight;
 }

@@ -21,6 +21,8 @@ export interface PetRecord {
   savedAt: number;
   nightSleepUntil: number | null;
   sleptNight: number | null;
+  /** A bought food served and not yet eaten: paid for, so it outlives a reload. */
+  meal: string | null;
 }
 
 /** A record as read back: a field that was missing or ill-typed is null, or its starting value. */
@@ -64,6 +66,7 @@ export function readPetRecord(value: unknown): StoredPet | null {
     savedAt: finite(r.savedAt),
     nightSleepUntil: finite(r.nightSleepUntil),
     sleptNight: finite(r.sleptNight),
+    meal: typeof r.meal === "string" ? r.meal : null,
   };
 }
 
@@ -91,6 +94,7 @@ export function petRecordOf(s: LifeState, savedAt: number): PetRecord {
     savedAt,
     nightSleepUntil: s.nightSleepUntil,
     sleptNight: s.sleptNight,
+    meal: s.meal,
   };
 }
 

@@ -15,6 +15,7 @@ import {
   pageSteps,
   pop,
   purrSteps,
+  refuse,
   scratchSteps,
   sneezeSteps,
   step,
@@ -83,6 +84,7 @@ export const soundIds = [
   "wear",
   "buy",
   "page",
+  "refuse",
 ] as const;
 
 export type SoundId = (typeof soundIds)[number];
@@ -161,6 +163,8 @@ const table: Record<SoundId, Row> = {
   wear: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-wear", 0.3],
   buy: ["app", false, 1, 0.25, unpitchedOnce(pop), "ui-buy", 0.12],
   page: ["app", false, 1, 0.5, unpitched(pageSteps)],
+  // A buy the island turns down.
+  refuse: ["app", false, 1, 0.3, unpitchedOnce(refuse)],
 };
 
 export const soundEntries = Object.fromEntries(

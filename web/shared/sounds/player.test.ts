@@ -362,8 +362,8 @@ describe("voices made ahead in idle time", { timeout: 60_000 }, () => {
   // Pitched voices that take the pitch make one buffer per pitch step (seven at pitch 1), the
   // random effects three variants, every other voice one buffer.
   it.each([
-    ["no recording", [], 6 * 7 + 4 * 3 + 13],
-    ["every recording", everyTake, 2 * 7 + 4 * 3 + 7],
+    ["no recording", [], 6 * 7 + 4 * 3 + 14],
+    ["every recording", everyTake, 2 * 7 + 4 * 3 + 8],
   ])("with %s, every voice he may need at his pitch is made once", async (_name, files, count) => {
     const idle = new FakeIdle();
     const { sounds, ctx } = await player({ files, idle });
@@ -404,7 +404,7 @@ describe("voices made ahead in idle time", { timeout: 60_000 }, () => {
     expect(slices).toBeLessThan(Math.ceil((0.95 * 44100) / STEP_SAMPLES));
     expect(played()).toEqual([{ sound: "synthesized", rate: 1, gain: 0.5 * 0.28 }]);
     idle.runAll();
-    expect(ctx.buffers).toHaveLength(6 * 7 + 4 * 3 + 13);
+    expect(ctx.buffers).toHaveLength(6 * 7 + 4 * 3 + 14);
   });
 
   it("a sound played at a new pitch has that pitch made ahead too", async () => {

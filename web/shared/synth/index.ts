@@ -2,7 +2,7 @@
 export { SAMPLE_RATE, LOOP_TAIL, finish, oneStep, type Random, type SampleJob } from "./core";
 export { meow, mew, trill, yawn, growl, formantVoice, type FormantVoice } from "./voice";
 export { formantVoiceSteps, meowVoice, mewVoice, trillVoice, yawnVoice, growlVoice } from "./voice";
-export { purr, nom, lap, step, pop, page, chime, purrSteps, pageSteps, chimeSteps } from "./noises";
+export { purr, nom, lap, step, pop, refuse, page, chime, purrSteps, pageSteps, chimeSteps } from "./noises";
 export { dig, scratch, bounce, thud, sneeze, thunder } from "./effects";
 export { digSteps, scratchSteps, bounceSteps, sneezeSteps, thunderSteps } from "./effects";
 export { rainLoop, birdsLoop, fireLoop, tvLoop } from "./loops";

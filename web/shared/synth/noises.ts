@@ -93,6 +93,20 @@ export function pop(): Float32Array {
   return out;
 }
 
+/** A refusal: two soft falling notes, a "no-no" kept short and quiet. */
+export function refuse(): Float32Array {
+  const out = new Float32Array(lengthOf(0.26));
+  const tone = new Phase();
+  for (let i = 0; i < out.length; i++) {
+    const t = i / SAMPLE_RATE;
+    const second = t >= 0.12;
+    const u = second ? t - 0.12 : t;
+    const pitch = second ? 247 : 330;
+    out[i] = Math.sin(tone.next(pitch)) * Math.min(1, u / 0.004) * Math.exp(-22 * u) * 0.45;
+  }
+  return out;
+}
+
 /** A page turning: a swish of noise whose brightness rises and falls, with a paper flutter. */
 export function page(random: Random = Math.random): Float32Array {
   return finish(pageSteps(random));

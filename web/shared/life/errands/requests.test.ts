@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { houseCat, petKey } from "../testing";
+import { houseCat, petKey, testShop } from "../testing";
 import type { Errand, LifeState } from "../state";
 
 const T = 1_700_000_000;
@@ -252,6 +252,50 @@ describe("shop meals", () => {
     life.serve("treats");
     time.advance(1.3);
     expect([life.room, life.currentErrand, life.meal]).toEqual(["kitchen", "eat", "treats"]);
+  });
+});
+
+describe("a served meal across a reload", () => {
+  /** The cat as the next start of the page finds him, from what the store holds now. */
+  const reloaded = (w: Awaited<ReturnType<typeof houseCat>>) =>
+    w.make({ shopItems: testShop, wallet: { earnForCare: () => undefined } });
+
+  it("a meal paid for and not yet eaten is saved at once, and after a reload he goes to eat it", async () => {
+    const w = await houseCat({ room: "care", viewRoom: "kitchen", arrivalDue: T + 3, hunger: 90 });
+    expect(w.life.serve("salmon")).toBe(true);
+    expect(w.store.get(petKey, null)).toMatchObject({ meal: "salmon" });
+    w.life.stop();
+    const again = reloaded(w);
+    expect([again.meal, again.currentErrand]).toEqual(["salmon", "eat"]);
+    again.start();
+    const until = (done: () => boolean) => {
+      for (let i = 0; i < 9000 && !done(); i++) w.time.advance(1 / 30);
+    };
+    until(() => again.currentErrand === null);
+    expect(again.meal).toBeNull();
+    expect(again.hunger).toBeCloseTo(10, 6);
+    expect(w.store.get(petKey, null)).toMatchObject({ meal: null });
+  });
+
+  // [the stored meal, what the reloaded cat holds, his errand]
+  it.each<[string, Partial<Record<string, unknown>>, string | null, Errand | null]>([
+    ["a food the shop no longer has", { meal: "caviar" }, null, null],
+    ["not a food", { meal: "yarn" }, null, null],
+    ["asleep for the night", { meal: "treats", isSleeping: true, nightSleepUntil: T + 3000 }, "treats", null],
+    ["dead", { meal: "treats", isDead: true }, null, null],
+  ])("a stored meal when %s", async (_, record, meal, errand) => {
+    const w = await houseCat({}, { [petKey]: { hunger: 50, savedAt: T, ...record } });
+    expect([w.life.meal, w.life.currentErrand]).toEqual([meal, errand]);
+  });
+
+  it("a new cat does not inherit the old one's meal", async () => {
+    const w = await houseCat({ room: "kitchen", viewRoom: "kitchen" });
+    w.life.serve("treats");
+    w.life.die();
+    w.life.restart();
+    expect(w.life.meal).toBeNull();
+    expect(w.store.get(petKey, null)).toMatchObject({ meal: null });
+    expect(reloaded(w).meal).toBeNull();
   });
 });
 

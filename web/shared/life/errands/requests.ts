@@ -95,6 +95,8 @@ export function serve(ctx: LifeContext, food: string, now: number): boolean {
   }
   if (!request(ctx, "eat", now)) return false;
   s.meal = food;
+  // Paid for now: a reload before the stat tick's save must not lose it.
+  ctx.save();
   return true;
 }
 

@@ -123,10 +123,11 @@ describe("the box's timeline", () => {
 
 describe("the shop's own catalogue", () => {
   it("serves every food, plays with every toy, and takes home items for neither", async () => {
-    const cat = await lifeWorld({ statDrainSeconds: 1e12 });
     const served: string[] = [];
     const played: string[] = [];
     for (const item of shopItems) {
+      // A new store each: a served meal is saved with him.
+      const cat = await lifeWorld({ statDrainSeconds: 1e12 });
       const shopLife = cat.make({ shopItems });
       shopLife.serve(item.id);
       if (shopLife.meal === item.id) served.push(item.id);
