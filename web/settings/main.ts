@@ -12,7 +12,8 @@ import { HERO_FRAME_MS, SettingsPage } from "./page";
 async function main(): Promise<void> {
   await bootShared();
   wallet.load();
-  closet.load();
+  // Only the island collects seasonal pieces and writes the closet; this page reads it.
+  closet.read();
   const rest = restWhenQuiet(sounds);
   void sounds.preload().then(() => rest.check());
 
@@ -25,7 +26,7 @@ async function main(): Promise<void> {
     closet,
     host: hostCommands,
     sounds,
-    findPlaces: (text) => sky.search(text),
+    findPlaces: (text) => sky.lookUp(text),
     timers: systemTimers,
     frame: (callback) => requestAnimationFrame(() => callback()),
     now: () => performance.now() / 1000,
@@ -33,7 +34,7 @@ async function main(): Promise<void> {
   });
   root.replaceChildren(page.root);
 
-  reloadOnRemoteChange(store, [wallet, closet], () => page.requestRender());
+  reloadOnRemoteChange(store, [wallet, { load: () => closet.read() }], () => page.requestRender());
   prefs.onChange(() => page.requestRender());
   wallet.onChange(() => page.requestRender());
   closet.onChange(() => page.requestRender());
