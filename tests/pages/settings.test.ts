@@ -151,7 +151,12 @@ test("the timer row shows the focus timer's state", async ({ page }) => {
 
 test('"window-shown" selects the shop, or the cat tab while the wallet is off', async ({ page }) => {
   await openSettings(page);
-  await emit(page, "window-shown", "shop");
+  // The album's showing is not this window's: it changes nothing here.
+  await emit(page, "window-shown", { window: "album", tab: "shop" });
+  await run(page);
+  await expect(page.locator(".tab.on")).toHaveText("Cat");
+  expect((await sent(page, "list_screens")).length).toBe(1);
+  await emit(page, "window-shown", { window: "settings", tab: "shop" });
   await run(page);
   await expect(page.locator(".tab.on")).toHaveText("Shop");
   expect((await sent(page, "list_screens")).length).toBe(2);
@@ -161,7 +166,7 @@ test('"window-shown" selects the shop, or the cat tab while the wallet is off', 
   await run(page);
   await expect(page.locator(".tab.on")).toHaveText("Cat");
   await expect(page.locator(".tab", { hasText: "Shop" })).toHaveCount(0);
-  await emit(page, "window-shown", "shop");
+  await emit(page, "window-shown", { window: "settings", tab: "shop" });
   await run(page);
   await expect(page.locator(".tab.on")).toHaveText("Cat");
 

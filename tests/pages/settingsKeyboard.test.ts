@@ -135,7 +135,7 @@ test("the settings window never writes the closet, even on a day that brings a s
   await expect
     .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
     .toContain("window-shown");
-  await emit(page, "window-shown", null);
+  await emit(page, "window-shown", { window: "settings", tab: null });
   await emit(page, "store-patch", { entries: { musicOn: false }, wiped: false });
   await run(page, 1000);
   const written = (await sent(page, "store_patch")).flatMap((p) => Object.keys(p.entries as object));

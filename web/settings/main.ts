@@ -5,6 +5,7 @@ import { prefs } from "../shared/prefs";
 import { sky } from "../shared/sky";
 import { restWhenQuiet, sounds } from "../shared/sounds";
 import { islandStatus } from "../shared/status";
+import { onOwnShowing } from "../shared/windowShown";
 import { store } from "../shared/store";
 import { closet, reloadOnRemoteChange, wallet } from "../shared/wallet";
 import { HERO_FRAME_MS, SettingsPage } from "./page";
@@ -40,7 +41,7 @@ async function main(): Promise<void> {
   closet.onChange(() => page.requestRender());
   void islandStatus.listen((record) => page.status(record));
 
-  void listenHost("window-shown", (tab) => void page.shown(tab));
+  onOwnShowing(listenHost, "settings", (tab) => void page.shown(tab));
   document.addEventListener("keydown", (event) => {
     if (event.key === "Escape") void hostCommands.hideWindow();
   });
