@@ -204,11 +204,15 @@ export class SettingsPage {
 
   private renderHeader(): void {
     const { prefs } = this.d;
-    this.name.textContent = prefs.petName;
     const pill = stagePill(this.island);
-    this.pill.textContent = pill;
+    // Each second's record leaves the text nodes alone unless their words changed.
+    const put = (node: HTMLElement, text: string) => {
+      if (node.textContent !== text) node.textContent = text;
+    };
+    put(this.name, prefs.petName);
+    put(this.pill, pill);
     this.pill.hidden = pill === "";
-    this.blurb.textContent = breeds[prefs.breed].blurb;
+    put(this.blurb, breeds[prefs.breed].blurb);
   }
 
   private islandOnShow(): string {
