@@ -177,6 +177,13 @@ test("the city search says it is searching, says when it failed, and keeps the t
   await expect(field).toHaveValue("Lisbon");
   expect((await hostStore(page)).weatherPlace).toEqual({ name: "Porto", latitude: 41.1, longitude: -8.6 });
   expect(await islandCalls(page)).toEqual([]);
+
+  // Emptied, the field has nothing to keep: the next render shows the chosen place again.
+  await field.fill("");
+  await field.blur();
+  await emit(page, "island-status", status({ sky: { enabled: true, statusText: "Clear", live: false } }));
+  await run(page, 500);
+  await expect(field).toHaveValue("Porto");
 });
 
 test("controls are named, and the tab bar is a tab list with the chosen tab marked", async ({ page }) => {

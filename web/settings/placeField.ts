@@ -45,7 +45,8 @@ export class CityField implements PlaceField {
       (state) => (this.note.textContent = notes[state]),
     );
     this.input.addEventListener("input", () => {
-      this.typed = true;
+      // A field emptied has nothing to keep: it shows the chosen place again.
+      this.typed = this.input.value.trim() !== "";
       this.search.typed(this.input.value);
     });
   }
