@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <system_error>
+#include <vector>
 
 #include "album/base64.h"
 #include "files/files.h"
@@ -52,6 +53,27 @@ std::optional<std::string> Album::photo(std::string_view name) {
         files::readFile(*folder_ / std::string(name), kMaxPhotoBytes);
     if (!bytes) return std::nullopt;
     return base64::encode(*bytes);
+}
+
+std::size_t Album::sweep(const std::set<std::string>& named) {
+    if (!folder_) return 0;
+    std::error_code ec;
+    std::vector<fs::path> litter;
+    for (fs::directory_iterator it(*folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& item = *it;
+        std::string name = item.path().filename().string();
+        bool photo = isPhotoName(name) && !named.contains(name);
+        bool unfinished = name.starts_with('.') && name.ends_with(".tmp");
+        // A link or anything else that is not a plain file was not made by a save: left alone.
+        std::error_code kind;
+        bool file = item.symlink_status(kind).type() == fs::file_type::regular;
+        if ((photo || unfinished) && file) litter.push_back(item.path());
+    }
+    std::size_t removed = 0;
+    for (const auto& path : litter) {
+        if (fs::remove(path, ec)) ++removed;
+    }
+    return removed;
 }
 
 void Album::removeFolder() {

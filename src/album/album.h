@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ class Album {
 
     // store_wipe: removes the album folder and everything in it (errors ignored).
     void removeFolder();
+
+    // Removes every photo file that no album page names, and the temporary files of saves that
+    // never finished; other files are left alone. Only safe while no page can save a photo (at
+    // start-up, before the windows exist). Answers how many files were removed.
+    std::size_t sweep(const std::set<std::string>& named);
 
     const std::optional<std::filesystem::path>& folder() const { return folder_; }
 

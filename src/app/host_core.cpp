@@ -1,8 +1,36 @@
 #include "app/host_core.h"
 
+#include <optional>
+#include <set>
+#include <string>
+
 #include "app/identity.h"
 
 namespace purrloft {
+
+namespace {
+
+// The store key of the album's pages (the island writes it).
+constexpr std::string_view kAlbumEntriesKey = "album.v1";
+
+// The photo names the stored album pages hold, or nullopt when the stored album is not a list
+// (then it cannot be told which photos are in use). No album at all names none.
+std::optional<std::set<std::string>> namedPhotos(const std::optional<StoreFile::json>& album) {
+    std::set<std::string> names;
+    if (!album) return names;
+    if (!album->is_array()) return std::nullopt;
+    for (const auto& entry : *album) {
+        if (!entry.is_object()) continue;
+        auto photos = entry.find("photos");
+        if (photos == entry.end() || !photos->is_array()) continue;
+        for (const auto& name : *photos) {
+            if (name.is_string()) names.insert(name.get<std::string>());
+        }
+    }
+    return names;
+}
+
+}  // namespace
 
 bool hasAutostartFlag(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
@@ -41,6 +69,16 @@ void HostCore::start() {
         log_.append("store: " + name +
                     " could not be read nor kept aside; running on in memory, nothing will be "
                     "saved over it");
+    }
+    // Photos of pages dropped by the album's cap, or saved by a write that a wipe abandoned, are
+    // named by no page: they go now, before any page can save one. Not after a damaged store
+    // was set aside, whose album may still name them.
+    bool clean =
+        outcome == StoreFile::LoadOutcome::Loaded || outcome == StoreFile::LoadOutcome::Missing;
+    if (clean) {
+        if (auto named = namedPhotos(store_.get(std::string(kAlbumEntriesKey)))) {
+            album_.sweep(*named);
+        }
     }
     store_.startFlusher(flushPeriod_);
 }

@@ -202,7 +202,10 @@ json Commands::hideWindow(const CommandContext& ctx, const Arguments&) {
 
 json Commands::showPanel(const std::string& label, const std::optional<std::string>& tab) {
     if (s_.platform.showPanelWindow(label, tab)) {
-        s_.events.emitAll("window-shown", tab ? json(*tab) : json(nullptr));
+        // Every window hears it; the window shown is named, so that each page can tell its own
+        // showing from another's.
+        s_.events.emitAll("window-shown",
+                          json{{"window", label}, {"tab", tab ? json(*tab) : json(nullptr)}});
     }
     return nullptr;
 }

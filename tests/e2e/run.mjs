@@ -487,8 +487,10 @@ try {
     await probed.invoke("island", "show_settings", { tab: "shop" });
     const settings = await waitFor("the settings window", () => desk.windowNamed("Purrloft Settings"));
     await waitFor(
-      '"window-shown" "shop"',
-      async () => JSON.stringify(await probed.ask("island", "return shown;")) === '["shop"]',
+      '"window-shown" naming the settings and "shop"',
+      async () =>
+        JSON.stringify(await probed.ask("island", "return shown;")) ===
+        '[{"tab":"shop","window":"settings"}]',
     );
     await probed.ready("settings");
     desk.screenshot(join(shots, "settings-shown.png"));

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "album/base64.h"
@@ -239,6 +240,39 @@ TEST(Album, RemoveFolderTakesEverything) {
     EXPECT_FALSE(fs::exists(dir / "Album"));
     album.removeFolder();  // no folder: nothing happens
     EXPECT_EQ(album.photo("a.jpg"), std::nullopt);
+}
+
+// What is in a folder, by name.
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        names.insert(item.path().filename().string());
+    }
+    return names;
+}
+
+TEST(Album, SweepKeepsTheNamedPhotosAndWhatIsNotItsOwn) {
+    TempDir dir;
+    Album album(dir / "Album");
+    for (const char* name : {"1-kept.jpg", "2-kept.jpg", "3-orphan.jpg", "4-orphan.jpg"}) {
+        ASSERT_TRUE(album.savePhoto(name, "TWFu"));
+    }
+    spit(dir / "Album" / ".5-half.jpg.77.0.tmp", "Ma");  // a save that never finished
+    spit(dir / "Album" / "notes.txt", "mine");           // not a photo name: not the album's
+    fs::create_directory(dir / "Album" / "6-folder.jpg");
+    spit(dir / "private.txt", "not the album's");
+    fs::create_symlink(dir / "private.txt", dir / "Album" / "7-link.jpg");
+    EXPECT_EQ(album.sweep({"1-kept.jpg", "2-kept.jpg", "9-gone.jpg"}), 3u);
+    EXPECT_EQ(filesIn(dir / "Album"),
+              (std::set<std::string>{"1-kept.jpg", "2-kept.jpg", "notes.txt", "6-folder.jpg",
+                                     "7-link.jpg"}));
+    EXPECT_EQ(album.photo("1-kept.jpg"), "TWFu");
+}
+
+TEST(Album, SweepWithoutAFolderDoesNothing) {
+    TempDir dir;
+    EXPECT_EQ(Album(dir / "Album").sweep({}), 0u);
+    EXPECT_EQ(Album(std::nullopt).sweep({}), 0u);
 }
 
 }  // namespace

@@ -288,16 +288,16 @@ TEST(Commands, ShowSettingsWithoutTabIsLikeNull) {
     EXPECT_EQ(shown[0], std::make_pair(std::string("settings"), std::optional<std::string>()));
     EXPECT_EQ(shown[1], shown[0]);
     EXPECT_EQ(shown[2].second, std::optional<std::string>("shop"));
-    // "window-shown" goes to every window, with the tab or null.
+    // "window-shown" goes to every window, naming the window shown, with the tab or null.
     auto d = f.events.deliveries();
     ASSERT_EQ(d.size(), 9u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(d[i].event, "window-shown");
-        EXPECT_EQ(d[i].payload, nullptr);
+        EXPECT_EQ(d[i].payload, (json{{"window", "settings"}, {"tab", nullptr}}));
     }
     EXPECT_EQ(d[6].label, "island");
     EXPECT_EQ(d[8].label, "album");
-    EXPECT_EQ(d[8].payload, "shop");
+    EXPECT_EQ(d[8].payload, (json{{"window", "settings"}, {"tab", "shop"}}));
 }
 
 TEST(Commands, ShowAlbumHasNoTab) {
@@ -306,7 +306,8 @@ TEST(Commands, ShowAlbumHasNoTab) {
     auto shown = f.platform.seen().shown;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, "album");
-    EXPECT_EQ(f.events.deliveriesTo("settings").at(0).payload, nullptr);
+    EXPECT_EQ(f.events.deliveriesTo("settings").at(0).payload,
+              (json{{"window", "album"}, {"tab", nullptr}}));
 }
 
 TEST(Commands, ShowingAMissingWindowDoesNothing) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "app/host_core.h"
@@ -145,6 +146,78 @@ TEST(HostCore, ADamagedStoreIsKeptAsideAndLogged) {
     EXPECT_EQ(slurp(aside), R"({"pet.v1":{"name":"Zib)");
     std::string log = slurp(f.dir / "state" / "Zibbo" / "zibbo.log");
     EXPECT_NE(log.find(aside.string()), std::string::npos) << log;
+}
+
+// An album of 400 pages (the cap) whose older photos were dropped with their pages, plus a photo
+// a wiped album's abandoned write left behind.
+struct SweptAlbum {
+    json entries = json::array();
+    std::set<std::string> named;
+    std::set<std::string> orphans{"1000-dropped.jpg", "1001-dropped.jpg", "5000-after-wipe.jpg"};
+    SweptAlbum() {
+        for (int i = 0; i < 400; ++i) {
+            json photos = json::array();
+            if (i % 3 != 0) {
+                std::string name = std::to_string(2000 + i) + "-kept.jpg";
+                photos.push_back(name);
+                named.insert(name);
+            }
+            entries.push_back(json{{"key", "life-" + std::to_string(i)}, {"photos", photos}});
+        }
+    }
+    void lay(const fs::path& app, const std::string& store) const {
+        fs::create_directories(app / "Album");
+        spit(app / "zibbo.json", store);
+        for (const auto& name : named) spit(app / "Album" / name, "jpeg");
+        for (const auto& name : orphans) spit(app / "Album" / name, "jpeg");
+    }
+};
+
+std::set<std::string> photosIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        names.insert(item.path().filename().string());
+    }
+    return names;
+}
+
+TEST(HostCore, StartRemovesThePhotosNoPageNames) {
+    CoreFixture f;
+    SweptAlbum album;
+    const fs::path app = f.dir / "data" / "Zibbo";
+    album.lay(app, json{{"album.v1", album.entries}}.dump());
+    f.make();
+    f.core->start();
+    EXPECT_EQ(photosIn(app / "Album"), album.named);
+    EXPECT_EQ(album.named.size(), 266u);
+}
+
+TEST(HostCore, StartAfterAWipeRemovesEveryPhoto) {
+    CoreFixture f;
+    SweptAlbum album;
+    const fs::path app = f.dir / "data" / "Zibbo";
+    album.lay(app, R"({"petName":"Zibbo"})");
+    f.make();
+    f.core->start();
+    EXPECT_EQ(photosIn(app / "Album"), std::set<std::string>{});
+}
+
+TEST(HostCore, StartKeepsThePhotosWhenTheAlbumCannotBeRead) {
+    struct Case {
+        std::string name;
+        std::string store;
+    };
+    for (const Case& c : {Case{"a damaged store", R"({"album.v1":[)"},
+                          Case{"an album that is not a list", R"({"album.v1":{"photos":[]}})"}}) {
+        CoreFixture f;
+        SweptAlbum album;
+        const fs::path app = f.dir / "data" / "Zibbo";
+        album.lay(app, c.store);
+        f.make();
+        f.core->start();
+        EXPECT_EQ(photosIn(app / "Album").size(), album.named.size() + album.orphans.size())
+            << c.name;
+    }
 }
 
 TEST(HostCore, TheFlusherWritesAPatchWithinAPeriod) {

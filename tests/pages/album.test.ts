@@ -171,11 +171,11 @@ const emulateShowing = (page: Page) =>
     });
   });
 
-type Step = "event" | "visible" | "focus" | `wait ${number}`;
+type Step = { shown: unknown } | "visible" | "focus" | `wait ${number}`;
 
 async function play(page: Page, steps: Step[]): Promise<void> {
   for (const step of steps) {
-    if (step === "event") await emit(page, "window-shown", null);
+    if (typeof step === "object") await emit(page, "window-shown", step.shown);
     else if (step === "visible")
       await page.evaluate(() => (window as unknown as { setShown(s: boolean): void }).setShown(true));
     else if (step === "focus") await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
@@ -183,40 +183,49 @@ async function play(page: Page, steps: Step[]): Promise<void> {
   }
 }
 
-// The Host tells every window when the settings or the album window is shown: only the album's own
-// showing marks it as seen and turns to the last cover.
+const albumShown = { shown: { window: "album", tab: null } };
+const settingsShown = { shown: { window: "settings", tab: null } };
+
+// The Host tells every window when the settings or the album window is shown, and names it: only
+// the album's own showing marks it as seen and turns to the last cover, whatever the page's
+// visibility and focus do around the event.
 const showings: { name: string; before?: Step[]; steps: Step[]; opened: boolean }[] = [
   {
     name: "the album window shown: its page turns visible",
-    steps: ["event", "wait 20", "visible"],
+    steps: [albumShown, "wait 20", "visible"],
     opened: true,
   },
   {
-    name: "the album window shown, its page visible just before the event",
-    steps: ["visible", "wait 100", "event"],
-    opened: true,
-  },
-  {
-    name: "the album on screen shown again: it takes the focus",
+    name: "the album on screen shown again",
     before: ["visible"],
-    steps: ["event", "wait 30", "focus"],
+    steps: [albumShown],
     opened: true,
   },
   {
     name: "the settings window shown while the album is hidden",
-    steps: ["event", "wait 2000"],
+    steps: [settingsShown, "wait 2000"],
     opened: false,
   },
   {
     name: "the settings window shown while the album is on screen",
     before: ["visible", "focus"],
-    steps: ["event", "wait 2000"],
+    steps: [settingsShown, "wait 2000"],
     opened: false,
   },
   {
-    name: "the album focused long after the settings were shown",
+    name: "the settings window shown just as the album takes the focus",
     before: ["visible"],
-    steps: ["event", "wait 2000", "focus"],
+    steps: [settingsShown, "wait 30", "focus"],
+    opened: false,
+  },
+  {
+    name: "the settings window shown on a tab, as the album turns visible",
+    steps: ["visible", { shown: { window: "settings", tab: "shop" } }],
+    opened: false,
+  },
+  {
+    name: "an event that names no window",
+    steps: [{ shown: null }, "wait 20", "visible", "focus"],
     opened: false,
   },
 ];

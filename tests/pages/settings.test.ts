@@ -1,69 +1,10 @@
 import { expect, test, type Page } from "@playwright/test";
 import endpoints from "../../web/shared/sky/endpoints.json" with { type: "json" };
-import { emit, hostStore, installHost, sent } from "./kit";
+import { emit, hostStore, sent } from "./kit";
+import { everything, islandCalls, openSettings, openTab, rowOf, run, status } from "./settingsKit";
 
 // The real settings page inside a stand-in Host: its tabs, the island-calls and store writes its
 // controls make, and the rules of its duration fields, city search and coalesced rendering.
-
-const twoScreens = [
-  { name: "eDP-1", width: 1920, height: 1080, primary: true },
-  { name: "HDMI-1", width: 2560, height: 1440, primary: false },
-];
-
-const status = (over: Record<string, unknown> = {}) => ({
-  version: "0.1.1",
-  stage: "kitten",
-  ageLabel: "3d",
-  isDead: false,
-  isHere: true,
-  isNightSleeping: false,
-  out: false,
-  birth: 0,
-  pomodoro: { phase: "idle", minutesLeft: 0 },
-  sky: { enabled: false, statusText: "", live: false, forceNight: false, cyclesPreview: false },
-  media: { playing: "none", track: null, pretend: null },
-  holiday: null,
-  doing: "",
-  ...over,
-});
-
-/** The wallet on, the closet open and two screens, unless a test stores otherwise. */
-const everything = {
-  pomodoroAndCoins: true,
-  togetherSeconds: 6 * 3600,
-  "wallet.v1": { coins: 30, owned: [] },
-};
-
-async function openSettings(
-  page: Page,
-  stored: Record<string, unknown> = everything,
-  query = "",
-): Promise<string[]> {
-  const errors = await installHost(page, stored, {
-    answers: { list_screens: twoScreens, autostart_enabled: false },
-  });
-  await page.setViewportSize({ width: 640, height: 760 });
-  await page.goto(`/settings.html${query}`);
-  await expect(page.locator(".tab.on")).toBeVisible();
-  await expect
-    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
-    .toContain("window-shown");
-  return errors;
-}
-
-/** Lets the page's frames and timers run. */
-const run = (page: Page, ms = 50) => page.clock.runFor(ms);
-
-const openTab = async (page: Page, title: string) => {
-  await page.locator(".tab", { hasText: title }).click();
-  await expect(page.locator(".tab.on")).toHaveText(title);
-};
-
-const rowOf = (page: Page, title: string) =>
-  page.locator(".row", { has: page.locator(".row-title", { hasText: title }) });
-
-const islandCalls = async (page: Page) =>
-  (await sent(page, "island_call")).filter((c) => c.method !== "status");
 
 /** Whether any pixel of the canvas is painted. */
 const painted = (page: Page, selector: string) =>
@@ -210,7 +151,12 @@ test("the timer row shows the focus timer's state", async ({ page }) => {
 
 test('"window-shown" selects the shop, or the cat tab while the wallet is off', async ({ page }) => {
   await openSettings(page);
-  await emit(page, "window-shown", "shop");
+  // The album's showing is not this window's: it changes nothing here.
+  await emit(page, "window-shown", { window: "album", tab: "shop" });
+  await run(page);
+  await expect(page.locator(".tab.on")).toHaveText("Cat");
+  expect((await sent(page, "list_screens")).length).toBe(1);
+  await emit(page, "window-shown", { window: "settings", tab: "shop" });
   await run(page);
   await expect(page.locator(".tab.on")).toHaveText("Shop");
   expect((await sent(page, "list_screens")).length).toBe(2);
@@ -220,8 +166,14 @@ test('"window-shown" selects the shop, or the cat tab while the wallet is off', 
   await run(page);
   await expect(page.locator(".tab.on")).toHaveText("Cat");
   await expect(page.locator(".tab", { hasText: "Shop" })).toHaveCount(0);
-  await emit(page, "window-shown", "shop");
+  await emit(page, "window-shown", { window: "settings", tab: "shop" });
   await run(page);
+  await expect(page.locator(".tab.on")).toHaveText("Cat");
+
+  // The wallet comes back: the shop is there again, but it was not asked for.
+  await emit(page, "store-patch", { entries: { pomodoroAndCoins: true }, wiped: false });
+  await run(page);
+  await expect(page.locator(".tab", { hasText: "Shop" })).toHaveCount(1);
   await expect(page.locator(".tab.on")).toHaveText("Cat");
 });
 
@@ -301,11 +253,14 @@ test("typing in the city field while status records arrive keeps every keystroke
   }
   await expect(field).toHaveValue("Lisbon");
   await expect(field).toBeFocused();
-  await expect(page.locator(".pill")).toHaveText("");
+  // The header holds no control: it follows the island at once. The tab waits.
+  await expect(page.locator(".pill")).toHaveText("Kitten · 5d old");
+  const weather = rowOf(page, "Real weather and time of day").locator(".row-detail");
+  await expect(weather).toHaveCount(0);
   // The put-off render comes once the field lets go of the keyboard.
   await field.blur();
   await run(page, 450);
-  await expect(page.locator(".pill")).toHaveText("Kitten · 5d old");
+  await expect(weather).toHaveText("Live 5");
 });
 
 test("the city search encodes the query, shows names as text and chooses a place", async ({ page }) => {
@@ -375,22 +330,28 @@ test.describe("duration fields", () => {
     expect(await drains(page)).toEqual([30, 3600]);
   });
 
-  const entries: [string, unknown][] = [
-    ["0", undefined],
-    ["-5", undefined],
-    ["5", 10],
+  // A refused entry shows the stored length again; an accepted one shows what was stored.
+  const entries: [string, unknown, string][] = [
+    ["0", undefined, "100"],
+    ["-5", undefined, "100"],
+    ["", undefined, "100"],
+    ["5", 10, "10"],
   ];
-  for (const [typed, stored] of entries) {
+  for (const [typed, stored, shows] of entries) {
     test(`${typed} in "sec" for the food bar ${stored === undefined ? "changes nothing" : `stores ${String(stored)}`}`, async ({
       page,
     }) => {
       await openSettings(page, { ...everything, statDrainSeconds: 100 });
+      // Renders already asked for are done: what the field shows next is the entry's own doing.
+      await run(page, 300);
       const field = rowOf(page, "A full food bar empties in").locator("input");
       await field.fill(typed);
       await field.blur();
       await run(page, 300);
       expect(await drains(page)).toEqual(stored === undefined ? [] : [stored]);
       expect((await hostStore(page)).statDrainSeconds).toBe(stored ?? 100);
+      await expect(field).toHaveValue(shows);
+      await expect(rowOf(page, "A full food bar empties in").locator("select")).toHaveValue("sec");
     });
   }
 });

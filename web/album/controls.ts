@@ -25,6 +25,11 @@ function button(className: string, icon: "close" | "left" | "right", title: stri
   return b;
 }
 
+const isField = (target: EventTarget | null): boolean =>
+  target instanceof HTMLSelectElement ||
+  target instanceof HTMLInputElement ||
+  target instanceof HTMLTextAreaElement;
+
 /** The label under the book. */
 export function pageLabel(book: Pick<AlbumBook, "chapter" | "pageIndex" | "lastPage">): string {
   if (book.pageIndex === 0) return book.chapter?.name ?? "";
@@ -70,6 +75,8 @@ export class AlbumWindow {
     this.next = button("arrow next", "right", "Next page");
     this.next.addEventListener("click", () => book.next());
     this.label = el("div", "page-label");
+    // A turn is announced: the label says where the reader is now.
+    this.label.setAttribute("role", "status");
     controls.append(this.prev, this.label, this.next);
     this.element.append(header, this.stage, controls);
   }
@@ -77,7 +84,10 @@ export class AlbumWindow {
   /** Keys of the whole window. */
   listenKeys(target: Pick<Window, "addEventListener">, close: () => void): void {
     target.addEventListener("keydown", (event) => {
-      const key = (event as KeyboardEvent).key;
+      const keyboard = event as KeyboardEvent;
+      const key = keyboard.key;
+      // A field or the chapter picker uses the arrows itself: they do not turn pages there too.
+      if (key.startsWith("Arrow") && (keyboard.defaultPrevented || isField(keyboard.target))) return;
       if (key === "ArrowRight") this.book.next();
       else if (key === "ArrowLeft") this.book.previous();
       else if (key === "Escape") close();
@@ -105,8 +115,13 @@ export class AlbumWindow {
     });
     this.picker.replaceChildren(...options);
     this.picker.value = String(book.chapterIndex);
+    // An arrow that turned to the first or last page is disabled under the keyboard's focus,
+    // which would fall to the page's body: the other arrow takes it.
+    const focused = this.element.ownerDocument.activeElement;
     this.prev.disabled = book.pageIndex <= 0;
     this.next.disabled = book.pageIndex >= book.lastPage;
+    if (focused === this.prev && this.prev.disabled && !this.next.disabled) this.next.focus();
+    if (focused === this.next && this.next.disabled && !this.prev.disabled) this.prev.focus();
     this.label.textContent = pageLabel(book);
   }
 }

@@ -53,22 +53,31 @@ export function handLetters(text: string, size: number, base = 0.9): Letter[] {
   });
 }
 
-/** A handwritten block: words kept whole, each letter its own box, set as text (never markup). */
+/**
+ * A handwritten block: words kept whole, each letter its own box, set as text (never markup). To a
+ * screen reader the block is one picture of writing named by its whole text; the letter boxes are
+ * hidden from it, or it would spell the note out letter by letter.
+ */
 export function handwrite(text: string, size: number, base = 0.9, doc: Document = document): HTMLElement {
   const block = doc.createElement("div");
   block.className = "hand";
   block.style.fontSize = `${size}px`;
+  block.setAttribute("role", "img");
+  block.setAttribute("aria-label", text);
+  const drawn = doc.createElement("span");
+  drawn.setAttribute("aria-hidden", "true");
+  block.append(drawn);
   let word: HTMLElement | null = null;
   for (const letter of handLetters(text, size, base)) {
     if (letter.text === " " || letter.text === "\n") {
       word = null;
-      block.append(doc.createTextNode(letter.text === "\n" ? "\n" : " "));
+      drawn.append(doc.createTextNode(letter.text === "\n" ? "\n" : " "));
       continue;
     }
     if (!word) {
       word = doc.createElement("span");
       word.className = "hand-word";
-      block.append(word);
+      drawn.append(word);
     }
     const box = doc.createElement("span");
     box.textContent = letter.text;

@@ -5,13 +5,13 @@ import { prefs } from "../shared/prefs";
 import { restWhenQuiet, sounds } from "../shared/sounds";
 import { islandStatus } from "../shared/status";
 import { store } from "../shared/store";
+import { onOwnShowing } from "../shared/windowShown";
 import { closetKeys } from "../shared/wallet/closet";
 import { AlbumBook } from "./book";
 import { buildChapters, readStatusFacts, type StatusFacts } from "./chapters";
 import { AlbumWindow } from "./controls";
 import { albumEntries, albumKeys } from "../shared/album/entries";
 import { PhotoCache } from "./photos";
-import { ShownWatch } from "./shown";
 
 /** Runs `then` once the page has painted, or after 1.5 s where frames never come (a hidden view). */
 function afterFirstPaint(then: () => void): void {
@@ -68,12 +68,10 @@ async function main(): Promise<void> {
     if (changed) rebuild();
   });
   // Every window hears "window-shown"; only this window's own showing marks the album as seen.
-  const shown = new ShownWatch(() => {
+  onOwnShowing(listenHost, "album", () => {
     void hostCommands.islandCall("albumOpened");
     book.showCover();
   });
-  shown.watch(window);
-  void listenHost("window-shown", () => shown.event());
   root.dataset.ready = "true";
 }
 

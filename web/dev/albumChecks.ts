@@ -77,7 +77,8 @@ async function run() {
   // Every window hears "window-shown"; another window's showing leaves the album as it is.
   const openedCalls = () =>
     albumHost.calls.filter((c) => c.command === "island_call" && c.args.method === "albumOpened").length;
-  albumHost.emit("window-shown", null);
+  albumHost.emit("window-shown", { window: "settings", tab: null });
+  window.dispatchEvent(new FocusEvent("focus"));
   await wait(900);
   check(
     "another window's showing leaves the album as it is",
@@ -85,9 +86,8 @@ async function run() {
       ? null
       : `${openedCalls()} albumOpened, label ${text(".page-label")}`,
   );
-  // Its own showing: the album window takes the focus.
-  albumHost.emit("window-shown", null);
-  window.dispatchEvent(new FocusEvent("focus"));
+  // Its own showing, named.
+  albumHost.emit("window-shown", { window: "album", tab: null });
   await wait(50);
   check("window-shown tells the island", openedCalls() === 1 ? null : `${openedCalls()} albumOpened`);
   check(

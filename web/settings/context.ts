@@ -41,7 +41,9 @@ export interface PlaceField {
   /** The city field and the result list under its row, the same elements in every render. */
   readonly input: HTMLInputElement;
   readonly list: HTMLElement;
-  /** Shows the chosen place's name unless the user is typing in the field. */
+  /** What the search is doing: searching, found nothing, could not reach the service. */
+  readonly note: HTMLElement;
+  /** Shows the chosen place's name unless the user is typing in the field or left a search in it. */
   refresh(name: string): void;
 }
 

@@ -1,9 +1,6 @@
 // Who and what the program owes, as the about tab says it. Keep these true: the recordings and
 // their licences are listed in web/sounds/NOTICE.md, the libraries are the Host's build inputs.
 
-/** The program's own web address: the about tab's link and its support row. */
-export const programSite = "https://quillfern.dev/purrloft/";
-
 export const weatherProvider = { name: "Open-Meteo", url: "https://open-meteo.com/" } as const;
 
 /** The sources of the recorded takes, with their licences. */
@@ -35,9 +32,4 @@ export function creditsText(): string {
 function listed(items: readonly string[]): string {
   if (items.length <= 1) return items.join("");
   return `${items.slice(0, -1).join(", ")} and ${items[items.length - 1]}`;
-}
-
-/** The address as shown: without the scheme and the closing slash. */
-export function siteLabel(url: string = programSite): string {
-  return url.replace(/^https?:\/\//, "").replace(/\/$/, "");
 }

@@ -37,6 +37,24 @@ export function readIslandState(raw: unknown): IslandState | null {
   };
 }
 
+/**
+ * What a tab shows of the status record, as a text that changes exactly when the tab would look
+ * different: a record that changes nothing on show need not rebuild the tab under the user.
+ */
+export function islandView(tab: string, state: IslandState | null, walletEnabled: boolean): string {
+  if (!state) return `${tab} none`;
+  const shown: Record<string, unknown> = {
+    desktop: {
+      out: state.out,
+      timer: walletEnabled ? [state.phase, state.minutesLeft] : null,
+    },
+    shop: [state.isDead, state.isHere],
+    world: state.sky,
+    about: state.version,
+  };
+  return `${tab} ${JSON.stringify(shown[tab] ?? null)}`;
+}
+
 /** "Kitten · 3d old"; empty before the first record. */
 export function stagePill(state: IslandState | null): string {
   if (!state || state.stage === "") return "";

@@ -5,6 +5,7 @@ import { prefs } from "../shared/prefs";
 import { sky } from "../shared/sky";
 import { restWhenQuiet, sounds } from "../shared/sounds";
 import { islandStatus } from "../shared/status";
+import { onOwnShowing } from "../shared/windowShown";
 import { store } from "../shared/store";
 import { closet, reloadOnRemoteChange, wallet } from "../shared/wallet";
 import { HERO_FRAME_MS, SettingsPage } from "./page";
@@ -12,7 +13,8 @@ import { HERO_FRAME_MS, SettingsPage } from "./page";
 async function main(): Promise<void> {
   await bootShared();
   wallet.load();
-  closet.load();
+  // Only the island collects seasonal pieces and writes the closet; this page reads it.
+  closet.read();
   const rest = restWhenQuiet(sounds);
   void sounds.preload().then(() => rest.check());
 
@@ -25,7 +27,7 @@ async function main(): Promise<void> {
     closet,
     host: hostCommands,
     sounds,
-    findPlaces: (text) => sky.search(text),
+    findPlaces: (text) => sky.lookUp(text),
     timers: systemTimers,
     frame: (callback) => requestAnimationFrame(() => callback()),
     now: () => performance.now() / 1000,
@@ -33,13 +35,13 @@ async function main(): Promise<void> {
   });
   root.replaceChildren(page.root);
 
-  reloadOnRemoteChange(store, [wallet, closet], () => page.requestRender());
+  reloadOnRemoteChange(store, [wallet, { load: () => closet.read() }], () => page.requestRender());
   prefs.onChange(() => page.requestRender());
   wallet.onChange(() => page.requestRender());
   closet.onChange(() => page.requestRender());
   void islandStatus.listen((record) => page.status(record));
 
-  void listenHost("window-shown", (tab) => void page.shown(tab));
+  onOwnShowing(listenHost, "settings", (tab) => void page.shown(tab));
   document.addEventListener("keydown", (event) => {
     if (event.key === "Escape") void hostCommands.hideWindow();
   });

@@ -1,14 +1,16 @@
 // The settings page: header, tab bar and the current tab, rendered on request but never while
-// the user is typing, from the page's models, the island's status and the Host's answers.
+// the user is typing, from the page's models, the island's status and the Host's answers. A render
+// gives the keyboard focus back to the control that had it.
 import { breeds } from "../shared/breeds";
 import type { HostCommands, ScreenInfo } from "../shared/bridge";
 import type { Timers } from "../shared/clock";
 import type { Place, Prefs } from "../shared/prefs";
 import type { Closet, Wallet } from "../shared/wallet";
 import type { IslandCallName, TabContext } from "./context";
+import { keyed } from "./controls";
 import { el, icon } from "./dom";
 import { HeroPicture } from "./hero";
-import { readIslandState, stagePill, type IslandState } from "./islandState";
+import { islandView, readIslandState, stagePill, type IslandState } from "./islandState";
 import { PictureCache } from "./pictures";
 import { CityField } from "./placeField";
 import { availableTabs, homeTab, isTabId, type TabId } from "./tabs";
@@ -33,7 +35,8 @@ export interface SettingsDeps {
     | "islandCall"
   >;
   sounds: { play(id: string): void };
-  findPlaces(text: string): Promise<Place[]>;
+  /** Null when the search could not reach the service. */
+  findPlaces(text: string): Promise<Place[] | null>;
   timers: Timers;
   frame(callback: () => void): void;
   /** Seconds, for the header's animation. */
@@ -70,10 +73,12 @@ export class SettingsPage {
   private readonly blurb: HTMLElement;
   private readonly tabBar: HTMLElement;
   private readonly scroll: HTMLElement;
+  private readonly panel: HTMLElement;
   private readonly city: CityField;
   private pending = false;
   private toTop = false;
-  private shownIsland = "null";
+  // What the current tab shows of the island's status, as of the last render.
+  private shownIsland = "";
 
   constructor(private readonly d: SettingsDeps) {
     this.pictures = new PictureCache(() => d.ratio);
@@ -86,8 +91,15 @@ export class SettingsPage {
     this.blurb = el("p", "hero-blurb");
     words.append(this.name, this.pill, this.blurb);
     hero.append(this.hero.canvas, words);
-    this.tabBar = el("nav", "tabs");
+    this.tabBar = el("div", "tabs");
+    this.tabBar.setAttribute("role", "tablist");
+    this.tabBar.setAttribute("aria-label", "Settings");
+    this.tabBar.addEventListener("keydown", (event) => this.tabKey(event));
     this.scroll = el("div", "scroll");
+    this.panel = el("div", "content");
+    this.panel.id = "tab-panel";
+    this.panel.setAttribute("role", "tabpanel");
+    this.scroll.append(this.panel);
     this.root.append(hero, this.tabBar, this.scroll);
     this.city = new CityField(d.findPlaces, d.timers, (place) => {
       d.prefs.weatherPlace = place;
@@ -95,10 +107,14 @@ export class SettingsPage {
     });
   }
 
-  /** The island's status record arrived: a render only when something on show changed. */
+  /**
+   * The island's status record arrived. The header follows it at once (it holds no control);
+   * the tab renders only when something it shows changed.
+   */
   status(record: unknown): void {
     this.island = readIslandState(record);
-    if (JSON.stringify(this.island) !== this.shownIsland) this.requestRender();
+    this.renderHeader();
+    if (this.islandOnShow() !== this.shownIsland) this.requestRender();
   }
 
   select(tab: unknown): void {
@@ -109,7 +125,7 @@ export class SettingsPage {
   async shown(tab: unknown): Promise<void> {
     this.select(tab);
     this.d.wallet.load();
-    this.d.closet.load();
+    this.d.closet.read();
     this.requestRender();
     await this.fetchHost();
     this.requestRender();
@@ -140,43 +156,94 @@ export class SettingsPage {
   }
 
   private tryRender(): void {
+    // A render in between (a click on a tab) has served the request.
+    if (!this.pending) return;
     if (isTyping(this.d.doc.activeElement)) {
       this.d.timers.setTimeout(() => this.tryRender(), PUT_OFF_MS);
       return;
     }
-    this.pending = false;
     this.render();
   }
 
   render(): void {
-    const { prefs, wallet } = this.d;
-    const available = availableTabs(wallet.enabled);
+    this.pending = false;
+    const available = availableTabs(this.d.wallet.enabled);
     const current = available.find((t) => t.id === this.tab) ?? homeTab;
-    this.name.textContent = prefs.petName;
-    const pill = stagePill(this.island);
-    this.pill.textContent = pill;
-    this.pill.hidden = pill === "";
-    this.blurb.textContent = breeds[prefs.breed].blurb;
-    this.shownIsland = JSON.stringify(this.island);
+    // A tab that went away is not chosen any more: it does not come back by itself.
+    this.tab = current.id;
+    const focus = this.focusedKey();
+    this.renderHeader();
+    this.shownIsland = this.islandOnShow();
 
     this.tabBar.replaceChildren(
       ...available.map((tab) => {
-        const node = el("button", tab.id === current.id ? "tab on" : "tab");
+        const on = tab.id === current.id;
+        const node = keyed(el("button", on ? "tab on" : "tab"), `tab ${tab.id}`);
         node.type = "button";
+        node.id = `tab-${tab.id}`;
         node.dataset.tab = tab.id;
+        node.setAttribute("role", "tab");
+        node.setAttribute("aria-selected", String(on));
+        node.setAttribute("aria-controls", this.panel.id);
+        // One stop in the Tab order; the arrow keys move between the tabs.
+        node.tabIndex = on ? 0 : -1;
         node.append(icon(tab.icon), el("span", "", tab.title));
-        node.addEventListener("click", () => this.clickTab(tab.id, current.id));
+        node.addEventListener("click", () => this.clickTab(tab.id));
         return node;
       }),
     );
     this.root.dataset.tab = current.id;
+    this.panel.setAttribute("aria-labelledby", `tab-${current.id}`);
     const top = this.toTop ? 0 : this.scroll.scrollTop;
     this.toTop = false;
     this.pictures.newRender();
-    const content = el("div", "content");
-    content.append(...current.build(this.context()));
-    this.scroll.replaceChildren(content);
+    this.panel.replaceChildren(...current.build(this.context()));
     this.scroll.scrollTop = top;
+    if (focus) this.restoreFocus(focus);
+  }
+
+  private renderHeader(): void {
+    const { prefs } = this.d;
+    const pill = stagePill(this.island);
+    // Each second's record leaves the text nodes alone unless their words changed.
+    const put = (node: HTMLElement, text: string) => {
+      if (node.textContent !== text) node.textContent = text;
+    };
+    put(this.name, prefs.petName);
+    put(this.pill, pill);
+    this.pill.hidden = pill === "";
+    put(this.blurb, breeds[prefs.breed].blurb);
+  }
+
+  private islandOnShow(): string {
+    const available = availableTabs(this.d.wallet.enabled);
+    const current = available.find((t) => t.id === this.tab) ?? homeTab;
+    return islandView(current.id, this.island, this.d.wallet.enabled);
+  }
+
+  /** The key of the control that has the keyboard focus, with the row it sits in. */
+  private focusedKey(): { key: string; row: string | undefined } | null {
+    const active = this.d.doc.activeElement;
+    if (!(active instanceof HTMLElement) || !this.root.contains(active)) return null;
+    const key = active.dataset.key;
+    if (key === undefined) return null;
+    return { key, row: active.closest<HTMLElement>(".row")?.dataset.row };
+  }
+
+  /**
+   * The same control again; when it is gone (a button the island's state took away), the first
+   * control left in its row; else the current tab, never the page's body.
+   */
+  private restoreFocus({ key, row }: { key: string; row: string | undefined }): void {
+    const usable = (node: Element | null): node is HTMLElement =>
+      node instanceof HTMLElement && !(node as HTMLButtonElement).disabled;
+    const same = this.root.querySelector(`[data-key="${CSS.escape(key)}"]`);
+    const inRow =
+      row === undefined
+        ? null
+        : this.root.querySelector(`.row[data-row="${CSS.escape(row)}"] [data-key]:not(:disabled)`);
+    const target = [same, inRow, this.tabBar.querySelector(".tab.on")].find(usable);
+    target?.focus({ preventScroll: true });
   }
 
   /** Draws the header's cat; the page calls it about every 33 ms. */
@@ -185,12 +252,24 @@ export class SettingsPage {
     this.hero.draw(breeds[prefs.breed].coat, closet.outfit, this.d.now());
   }
 
-  private clickTab(id: TabId, current: TabId): void {
-    if (id === current) return;
+  private clickTab(id: TabId): void {
+    if (id === this.tab) return;
     this.d.sounds.play("tap");
     this.tab = id;
     this.toTop = true;
     this.render();
+  }
+
+  private tabKey(event: KeyboardEvent): void {
+    const steps: Record<string, number> = { ArrowRight: 1, ArrowLeft: -1 };
+    const step = steps[event.key];
+    if (step === undefined) return;
+    event.preventDefault();
+    const ids = availableTabs(this.d.wallet.enabled).map((t) => t.id);
+    const next = ids[(ids.indexOf(this.tab) + step + ids.length) % ids.length];
+    if (next === undefined) return;
+    this.clickTab(next);
+    this.tabBar.querySelector<HTMLElement>(".tab.on")?.focus();
   }
 
   private call(method: IslandCallName, args: unknown = null): void {

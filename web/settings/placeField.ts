@@ -3,37 +3,66 @@
 import type { Timers } from "../shared/clock";
 import type { Place } from "../shared/prefs";
 import type { PlaceField } from "./context";
+import { keyed } from "./controls";
 import { el } from "./dom";
-import { PlaceSearch } from "./placeSearch";
+import { PlaceSearch, type SearchState } from "./placeSearch";
+
+const notes: Readonly<Record<SearchState, string>> = {
+  searching: "Searching…",
+  found: "",
+  none: "No place found by that name.",
+  failed: "Couldn't reach the place search. Your city was not changed.",
+};
 
 export class CityField implements PlaceField {
   readonly input: HTMLInputElement;
   readonly list: HTMLElement;
+  readonly note: HTMLElement;
   private readonly search: PlaceSearch;
+  // Text typed but not turned into a place stays in the field across renders: the user can see
+  // what they asked for, and try again.
+  private typed = false;
+  private stored: string | null = null;
 
   constructor(
-    find: (text: string) => Promise<Place[]>,
+    find: (text: string) => Promise<Place[] | null>,
     timers: Timers,
     private readonly choose: (place: Place) => void,
   ) {
-    this.input = el("input", "field text");
+    this.input = keyed(el("input", "field text"), "city");
     this.input.type = "text";
     this.input.placeholder = "Your city";
+    this.input.setAttribute("aria-label", "Your city");
     this.input.autocomplete = "off";
     this.input.spellcheck = false;
     this.list = el("div", "place-list");
-    this.search = new PlaceSearch(find, timers, (places) => this.show(places));
-    this.input.addEventListener("input", () => this.search.typed(this.input.value));
+    this.note = el("p", "place-note");
+    this.note.setAttribute("role", "status");
+    this.search = new PlaceSearch(
+      find,
+      timers,
+      (places) => this.show(places),
+      (state) => (this.note.textContent = notes[state]),
+    );
+    this.input.addEventListener("input", () => {
+      // A field emptied has nothing to keep: it shows the chosen place again.
+      this.typed = this.input.value.trim() !== "";
+      this.search.typed(this.input.value);
+    });
   }
 
   refresh(name: string): void {
-    if (this.input.ownerDocument.activeElement !== this.input) this.input.value = name;
+    // A place chosen elsewhere replaces what was typed; a render alone does not.
+    if (name !== this.stored) this.typed = false;
+    this.stored = name;
+    if (this.typed || this.input.ownerDocument.activeElement === this.input) return;
+    this.input.value = name;
   }
 
   private show(places: readonly Place[]): void {
     this.list.replaceChildren(
-      ...places.map((place) => {
-        const option = el("button", "place", place.name);
+      ...places.map((place, i) => {
+        const option = keyed(el("button", "place", place.name), `place ${i}`);
         option.type = "button";
         option.addEventListener("click", () => this.pick(place));
         return option;
@@ -43,7 +72,9 @@ export class CityField implements PlaceField {
 
   private pick(place: Place): void {
     this.search.clear();
+    this.typed = false;
     this.list.replaceChildren();
+    this.note.textContent = "";
     this.input.value = place.name;
     this.input.blur();
     this.choose(place);

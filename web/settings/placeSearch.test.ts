@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import type { Timers } from "../shared/clock";
 import type { Place } from "../shared/prefs";
-import { PlaceSearch, SEARCH_AFTER_MS } from "./placeSearch";
+import { PlaceSearch, SEARCH_AFTER_MS, type SearchState } from "./placeSearch";
 
 const place = (name: string): Place => ({ name, latitude: 1, longitude: 2 });
 
@@ -13,8 +13,10 @@ function answer<T>(list: readonly T[], i: number): T {
 
 function setup() {
   vi.useFakeTimers();
-  const answers: { text: string; resolve: (p: Place[]) => void }[] = [];
-  const search = vi.fn((text: string) => new Promise<Place[]>((resolve) => answers.push({ text, resolve })));
+  const answers: { text: string; resolve: (p: Place[] | null) => void }[] = [];
+  const search = vi.fn(
+    (text: string) => new Promise<Place[] | null>((resolve) => answers.push({ text, resolve })),
+  );
   const shown: Place[][] = [];
   const timers: Timers = {
     setTimeout: (callback, ms) => setTimeout(callback, ms),
@@ -60,6 +62,36 @@ describe("the place search", () => {
     answer(answers, 0).resolve([place("Rome")]);
     await vi.runAllTimersAsync();
     expect(shown).toEqual([]);
+    vi.useRealTimers();
+  });
+
+  it.each<[string, () => Promise<Place[] | null>, SearchState]>([
+    ["places", async () => [place("Oslo")], "found"],
+    ["an empty list", async () => [], "none"],
+    ["no answer from the service", async () => null, "failed"],
+    ["a search that throws", () => Promise.reject(new Error("offline")), "failed"],
+  ])("says it is searching, then what %s means", async (_, answer, last) => {
+    vi.useFakeTimers();
+    const states: SearchState[] = [];
+    const shown: Place[][] = [];
+    const timers: Timers = {
+      setTimeout: (callback, ms) => setTimeout(callback, ms),
+      clearTimeout: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
+    };
+    const s = new PlaceSearch(
+      answer,
+      timers,
+      (p) => shown.push(p),
+      (state) => states.push(state),
+    );
+    s.typed("Oslo");
+    vi.advanceTimersByTime(SEARCH_AFTER_MS - 1);
+    expect(states).toEqual([]);
+    vi.advanceTimersByTime(1);
+    expect(states).toEqual(["searching"]);
+    await vi.runAllTimersAsync();
+    expect(states).toEqual(["searching", last]);
+    expect(shown).toHaveLength(1);
     vi.useRealTimers();
   });
 });

@@ -1,8 +1,9 @@
-// The program, its address, and what it owes.
+// The program: its name, version and what it owes. It links to no web site of its own: an
+// address the project does not hold could one day serve someone else's page to its users.
 import type { TabContext } from "../context";
-import { button, row, section } from "../controls";
-import { creditsText, programSite, siteLabel } from "../credits";
-import { el, icon } from "../dom";
+import { section } from "../controls";
+import { creditsText } from "../credits";
+import { el } from "../dom";
 
 export function aboutTab(c: TabContext): HTMLElement[] {
   const card = el("div", "about-card");
@@ -18,31 +19,8 @@ export function aboutTab(c: TabContext): HTMLElement[] {
     el("div", "about-maker", "Made by the Purrloft developers"),
   );
   card.append(picture, words);
-
-  const open = el("button", "icon-button");
-  open.type = "button";
-  open.setAttribute("aria-label", "Open the website");
-  open.append(icon("out"));
-  open.addEventListener("click", () => {
-    c.sounds.tap();
-    c.openUrl(programSite);
-  });
-
   return [
-    section(null, [card, row({ icon: "globe", tint: "#7EB6E0", title: siteLabel(), trailing: [open] })]),
-    section(
-      null,
-      [
-        row({
-          icon: "cup",
-          tint: "#E5A93A",
-          title: "Support Purrloft",
-          detail: `On ${siteLabel()}`,
-          trailing: [button("Buy me a coffee", () => c.openUrl(programSite), c.sounds, "prominent")],
-        }),
-      ],
-      "Purrloft comes with no ads and nothing to sign up for. If he makes your day a little nicer, a coffee helps keep him going.",
-    ),
+    section(null, [card], "Purrloft comes with no ads and nothing to sign up for."),
     el("p", "credits", creditsText()),
   ];
 }

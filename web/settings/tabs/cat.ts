@@ -30,21 +30,38 @@ export function catTab(c: TabContext): HTMLElement[] {
           tint: "#7EB6E0",
           title: "One activity lasts about",
           trailing: [
-            durationControl(prefs.beatLength, prefMinimums.beatLength, (s) => (prefs.beatLength = s)),
+            durationControl(
+              () => prefs.beatLength,
+              prefMinimums.beatLength,
+              (s) => (prefs.beatLength = s),
+              "One activity lasts about",
+            ),
           ],
         }),
         row({
           icon: "forkKnife",
           tint: "#E39455",
           title: "A full food bar empties in",
-          trailing: [durationControl(prefs.statDrain, prefMinimums.statDrain, (s) => (prefs.statDrain = s))],
+          trailing: [
+            durationControl(
+              () => prefs.statDrain,
+              prefMinimums.statDrain,
+              (s) => (prefs.statDrain = s),
+              "A full food bar empties in",
+            ),
+          ],
         }),
         row({
           icon: "cake",
           tint: "#C46B78",
           title: "Stays a kitten for",
           trailing: [
-            durationControl(prefs.kittenLength, prefMinimums.kittenLength, (s) => (prefs.kittenLength = s)),
+            durationControl(
+              () => prefs.kittenLength,
+              prefMinimums.kittenLength,
+              (s) => (prefs.kittenLength = s),
+              "Stays a kitten for",
+            ),
           ],
         }),
       ],

@@ -68,7 +68,12 @@ function timerRows(c: TabContext): HTMLElement[] {
       tint: "#E0604F",
       title: "Focus for",
       trailing: [
-        durationControl(prefs.focusLength, prefMinimums.focusLength, (s) => (prefs.focusLength = s)),
+        durationControl(
+          () => prefs.focusLength,
+          prefMinimums.focusLength,
+          (s) => (prefs.focusLength = s),
+          "Focus for",
+        ),
       ],
     }),
     row({
@@ -76,7 +81,12 @@ function timerRows(c: TabContext): HTMLElement[] {
       tint: "#8FCB8A",
       title: "Short break",
       trailing: [
-        durationControl(prefs.breakLength, prefMinimums.breakLength, (s) => (prefs.breakLength = s)),
+        durationControl(
+          () => prefs.breakLength,
+          prefMinimums.breakLength,
+          (s) => (prefs.breakLength = s),
+          "Short break",
+        ),
       ],
     }),
     row({
@@ -85,9 +95,10 @@ function timerRows(c: TabContext): HTMLElement[] {
       title: "Long break",
       trailing: [
         durationControl(
-          prefs.longBreakLength,
+          () => prefs.longBreakLength,
           prefMinimums.longBreakLength,
           (s) => (prefs.longBreakLength = s),
+          "Long break",
         ),
       ],
     }),
@@ -116,7 +127,9 @@ function focusAndCoins(c: TabContext): HTMLElement {
         tint: "#E0604F",
         title: "Pomodoro & coins",
         detail: "The tomato clock, his coins and the shop.",
-        trailing: [toggle(on, (next) => c.call("walletEnabled", next), c.sounds, "Pomodoro & coins")],
+        trailing: [
+          toggle(on, (next) => c.call("walletEnabled", next), c.sounds, "Pomodoro & coins", { asks: true }),
+        ],
       }),
       ...(on ? timerRows(c) : []),
     ],

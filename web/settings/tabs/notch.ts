@@ -15,10 +15,15 @@ function livesOn(c: TabContext): HTMLElement {
     { value: "", label: "Main display" },
     ...c.screens.map((s) => ({ value: s.name, label: screenLabel(s) })),
   ];
-  const pick = dropDown(choices, present ? stored : "", (name) => {
-    c.prefs.screen = name;
-    c.setScreen(name);
-  });
+  const pick = dropDown(
+    choices,
+    present ? stored : "",
+    (name) => {
+      c.prefs.screen = name;
+      c.setScreen(name);
+    },
+    "Lives on",
+  );
   return row({ icon: "display", tint: "#8FCB8A", title: "Lives on", trailing: [pick] });
 }
 
@@ -38,13 +43,27 @@ export function notchTab(c: TabContext): HTMLElement[] {
       icon: "expand",
       tint: "#E39455",
       title: "Open island closes after",
-      trailing: [durationControl(prefs.openIdle, prefMinimums.openIdle, (s) => (prefs.openIdle = s))],
+      trailing: [
+        durationControl(
+          () => prefs.openIdle,
+          prefMinimums.openIdle,
+          (s) => (prefs.openIdle = s),
+          "Open island closes after",
+        ),
+      ],
     }),
     row({
       icon: "compress",
       tint: "#A8927A",
       title: "Small island hides after",
-      trailing: [durationControl(prefs.peekIdle, prefMinimums.peekIdle, (s) => (prefs.peekIdle = s))],
+      trailing: [
+        durationControl(
+          () => prefs.peekIdle,
+          prefMinimums.peekIdle,
+          (s) => (prefs.peekIdle = s),
+          "Small island hides after",
+        ),
+      ],
     }),
   ];
   if (c.screens.length > 1) island.push(livesOn(c));

@@ -2,7 +2,7 @@
 import { breeds } from "../../shared/breeds";
 import { coinRules, shopItems, shopSections, type ShopItem, type ShopSectionId } from "../../shared/wallet";
 import type { TabContext } from "../context";
-import { section } from "../controls";
+import { keyed, section } from "../controls";
 import { el } from "../dom";
 
 const footers: Readonly<Record<ShopSectionId, string>> = {
@@ -16,7 +16,7 @@ function tile(c: TabContext, item: ShopItem): HTMLElement {
   const owned = wallet.owns(item.id);
   const dead = c.island?.isDead ?? false;
   const elsewhere = item.section === "toys" && owned && c.island?.isHere === false;
-  const node = el("button", "tile");
+  const node = keyed(el("button", "tile"), `item ${item.id}`);
   node.type = "button";
   node.dataset.item = item.id;
   node.disabled = !(owned || wallet.canAfford(item.id)) || dead || elsewhere;

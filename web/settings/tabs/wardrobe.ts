@@ -1,18 +1,31 @@
 // The closet: the countdown to its opening, then every piece as a round button.
 import { breeds } from "../../shared/breeds";
-import { countdown, isSeasonalPiece, opensAfter, unlockOrder, wardrobePieces } from "../../shared/outfits";
+import {
+  countdown,
+  isSeasonalPiece,
+  opensAfter,
+  outfitTitles,
+  unlockOrder,
+  wardrobePieces,
+  type OutfitId,
+} from "../../shared/outfits";
 import type { TabContext } from "../context";
-import { row, section } from "../controls";
+import { keyed, row, section } from "../controls";
 import { el } from "../dom";
 
-function pieceButton(c: TabContext, id: string): HTMLElement {
+function pieceButton(c: TabContext, id: OutfitId): HTMLElement {
   const { closet } = c;
   const open = closet.isUnlocked(id);
-  const node = el("button", "piece");
+  const node = keyed(el("button", "piece"), `piece ${id}`);
   node.type = "button";
-  node.classList.toggle("on", closet.wears(id));
+  const worn = closet.wears(id);
+  node.classList.toggle("on", worn);
+  node.setAttribute("aria-pressed", String(worn));
   node.disabled = !open;
-  node.title = open ? id : "Not yet";
+  // Named by its title, so that a screen reader says what the piece is and not its id.
+  const title = outfitTitles[id];
+  node.title = open ? title : `${title}: not yet`;
+  node.setAttribute("aria-label", node.title);
   node.dataset.piece = id;
   node.append(c.pictures.piece(c.prefs.breed, breeds[c.prefs.breed].coat, id));
   // The island plays the piece's own sound as he puts it on.

@@ -1,6 +1,6 @@
 // Sound, music, and the live weather of his window.
 import type { TabContext } from "../context";
-import { row, section, slider, toggle } from "../controls";
+import { keyed, row, section, slider, toggle } from "../controls";
 import { el } from "../dom";
 import { weatherProvider } from "../credits";
 
@@ -75,7 +75,11 @@ function hisWindow(c: TabContext): HTMLElement {
       tint: "#7EB6E0",
       title: "Real weather and time of day",
       detail: island?.sky.statusText ?? "",
-      trailing: [toggle(enabled, (on) => c.call("skyEnabled", on), sounds, "Real weather and time of day")],
+      trailing: [
+        toggle(enabled, (on) => c.call("skyEnabled", on), sounds, "Real weather and time of day", {
+          asks: true,
+        }),
+      ],
     }),
   ];
   if (enabled) {
@@ -83,10 +87,11 @@ function hisWindow(c: TabContext): HTMLElement {
     items.push(
       row({ icon: "globe", tint: "#8FCB8A", title: "Where you are", trailing: [c.places.input] }),
       c.places.list,
+      c.places.note,
     );
   }
   if (island?.sky.live) {
-    const link = el("button", "attribution", `Weather data by ${weatherProvider.name}`);
+    const link = keyed(el("button", "attribution", `Weather data by ${weatherProvider.name}`), "attribution");
     link.type = "button";
     link.addEventListener("click", () => c.openUrl(weatherProvider.url));
     items.push(link);

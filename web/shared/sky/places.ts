@@ -40,10 +40,21 @@ export function searchUrl(trimmed: string): string {
 
 /** Up to five places whose names match the text; an empty list for short text or any failure. */
 export async function searchPlaces(fetcher: Fetch, timers: Timers, query: string): Promise<Place[]> {
+  return (await lookUpPlaces(fetcher, timers, query)) ?? [];
+}
+
+/**
+ * Up to five places whose names match the text (none for short text), or null when the service
+ * could not be asked or gave no answer it could read: a field can then tell "nothing by that name"
+ * from "no connection".
+ */
+export async function lookUpPlaces(fetcher: Fetch, timers: Timers, query: string): Promise<Place[] | null> {
   const trimmed = query.trim();
   if ([...trimmed].length < MIN_SEARCH_LENGTH) return [];
   const body = await getJson(fetcher, searchUrl(trimmed), timers);
-  const results = isRecord(body) && Array.isArray(body.results) ? body.results : [];
+  if (!isRecord(body)) return null;
+  // The service leaves the list out when nothing matches.
+  const results = Array.isArray(body.results) ? body.results : [];
   const places: Place[] = [];
   for (const result of results) {
     const place = resultToPlace(result);

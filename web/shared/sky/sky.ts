@@ -3,7 +3,7 @@ import { prefs, type Place, type Prefs } from "../prefs";
 import { requestWeather } from "./forecast";
 import { pageFetch, type Fetch } from "./http";
 import { lookAt, type Look, type WeatherKind } from "./look";
-import { searchPlaces, toPlace } from "./places";
+import { lookUpPlaces, searchPlaces, toPlace } from "./places";
 import { statusText, type WeatherStatus } from "./status";
 
 export const REFRESH_MS = 1_800_000;
@@ -97,6 +97,11 @@ export class Sky {
 
   search(text: string): Promise<Place[]> {
     return searchPlaces(this.fetch, this.timers, text);
+  }
+
+  /** As `search`, but null when the service could not be reached. */
+  lookUp(text: string): Promise<Place[] | null> {
+    return lookUpPlaces(this.fetch, this.timers, text);
   }
 
   onChange(callback: Listener): () => void {

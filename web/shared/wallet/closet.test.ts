@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { opensAfter, starterPieces } from "../outfits";
 import { Closet, closetKeys } from "./closet";
 import { seasonalKeys } from "./seasonal";
@@ -211,6 +211,18 @@ describe("seasonal pieces", () => {
     c.clock.seconds = at(2024, 12, 26, 12);
     await c.beat(0);
     expect([...c.closet.seasonal].sort()).toEqual(["partyHat", "santaHat"]);
+  });
+
+  it("a window that only reads the closet collects nothing and writes nothing, in season or not", async () => {
+    const store = await storeWith({ [seasonalKeys.pieces]: ["witchHat"] });
+    const set = vi.spyOn(store, "set");
+    const remove = vi.spyOn(store, "remove");
+    const closet = new Closet({ store, clock: new TestClock(at(2025, 12, 3)).now });
+    closet.birth = () => new Date(at(2024, 12, 3) * 1000);
+    closet.read();
+    expect([...closet.seasonal]).toEqual(["witchHat"]);
+    expect([set.mock.calls, remove.mock.calls]).toEqual([[], []]);
+    expect(store.get(seasonalKeys.pieces, null)).toEqual(["witchHat"]);
   });
 
   it("a dead birth date gives no anniversary", async () => {

@@ -78,14 +78,26 @@ export class Closet {
     this.emote = deps.emote ?? ((emote) => emitSignal("emote", emote));
   }
 
+  /** Reads the closet and collects the moment's seasonal piece: the island's load. */
   load(): void {
+    this.readStored();
+    this.collect(this.now(), this.birthDate());
+    this.refreshSeasonal();
+    this.notify();
+  }
+
+  /** Reads the closet as stored and writes nothing: for the windows that only show it. */
+  read(): void {
+    this.readStored();
+    this.refreshSeasonal();
+    this.notify();
+  }
+
+  private readStored(): void {
     this.outfit = sanitizeOutfit(this.store.get(closetKeys.outfit, null));
     this.together = amount(this.store.get(closetKeys.together, 0));
     this.giftsSeen = count(this.store.get(closetKeys.giftsSeen, 0));
     this.seasonal = idSet(this.store.get(seasonalKeys.pieces, null), isSeasonalId);
-    this.collect(this.now(), this.birthDate());
-    this.refreshSeasonal();
-    this.notify();
   }
 
   /** Counts time together every 5 s; a second call changes nothing. */
