@@ -65,6 +65,31 @@ async function theCat(page: Page): Promise<Box> {
   return box;
 }
 
+/**
+ * The island page in a stand-in Host whose desktop is one window over a 48 px taskbar, listening
+ * to the tray; his random source answers 0.9, so he comes out facing left and sits.
+ */
+async function inStandInHost(page: Page): Promise<string[]> {
+  const geometry = { width: 1280, height: 720, scale: 1, work: { x: 0, y: 0, w: 1280, h: 672 } };
+  const scan = {
+    windows: [{ id: 101, pid: 1, x: 153.6, y: 302.4, w: 512, h: 288 }],
+    foreground: 101,
+  };
+  await fixRandom(page, 0.9);
+  const errors = await installHost(
+    page,
+    { onboardedV1: true, greetedOnce: true },
+    { answers: { desktop_info: geometry, desktop_scan: scan, idle_seconds: 0 } },
+  );
+  await page.setViewportSize(VIEW);
+  await page.goto("/index.html");
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions))
+    .toContain("tray");
+  await page.clock.runFor(6_000);
+  return errors;
+}
+
 /** Whether the desk's canvases (the made-up desktop and the cat's) show any painted pixel. */
 function deskPainted(page: Page): Promise<boolean> {
   return page.evaluate(() => {
@@ -137,25 +162,7 @@ test.describe("outings", () => {
   test("the tray lets him out in full window mode with his hit rectangle, and calls him home", async ({
     page,
   }) => {
-    const geometry = { width: 1280, height: 720, scale: 1, work: { x: 0, y: 0, w: 1280, h: 672 } };
-    const scan = {
-      windows: [{ id: 101, pid: 1, x: 153.6, y: 302.4, w: 512, h: 288 }],
-      foreground: 101,
-    };
-    await fixRandom(page, 0.9);
-    const errors = await installHost(
-      page,
-      { onboardedV1: true, greetedOnce: true },
-      { answers: { desktop_info: geometry, desktop_scan: scan, idle_seconds: 0 } },
-    );
-    await page.setViewportSize(VIEW);
-    await page.goto("/index.html");
-    await expect
-      .poll(() =>
-        page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions),
-      )
-      .toContain("tray");
-    await page.clock.runFor(6_000);
+    const errors = await inStandInHost(page);
 
     await emit(page, "tray", "roam");
     await page.clock.runFor(3_000);
@@ -192,25 +199,7 @@ test.describe("outings", () => {
 
   for (const lost of ["pointercancel", "blur"] as const) {
     test(`a press on the cat that ends in "${lost}" gives the whole desktop back`, async ({ page }) => {
-      const geometry = { width: 1280, height: 720, scale: 1, work: { x: 0, y: 0, w: 1280, h: 672 } };
-      const scan = {
-        windows: [{ id: 101, pid: 1, x: 153.6, y: 302.4, w: 512, h: 288 }],
-        foreground: 101,
-      };
-      await fixRandom(page, 0.9);
-      const errors = await installHost(
-        page,
-        { onboardedV1: true, greetedOnce: true },
-        { answers: { desktop_info: geometry, desktop_scan: scan, idle_seconds: 0 } },
-      );
-      await page.setViewportSize(VIEW);
-      await page.goto("/index.html");
-      await expect
-        .poll(() =>
-          page.evaluate(() => (window as unknown as { hostSubscriptions: string[] }).hostSubscriptions),
-        )
-        .toContain("tray");
-      await page.clock.runFor(6_000);
+      const errors = await inStandInHost(page);
       await emit(page, "tray", "roam");
       await page.clock.runFor(3_000);
       const catRect = async () => {

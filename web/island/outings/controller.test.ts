@@ -111,7 +111,17 @@ function world(options: { roam?: boolean; phase?: FocusPhase } = {}) {
       await settle();
     }
   };
-  return { o, life, prefs, focus, island, queries, time, frames, run, wait, changes };
+  /** Let out by hand and sitting still on his window for `seconds`. */
+  const sittingOut = async (seconds: number) => {
+    o.letOutFromMenu();
+    await run(3);
+    const cat = o.cat;
+    if (!cat) throw new Error("no cat");
+    cat.plan = [{ k: "sit", d: 1e6 }];
+    await run(seconds);
+    return cat;
+  };
+  return { o, life, prefs, focus, island, queries, time, frames, run, wait, changes, sittingOut };
 }
 
 describe("OutingController", () => {
@@ -218,12 +228,7 @@ describe("OutingController", () => {
 
   it("a window that moves carries him; scans slow down while nothing moves", async () => {
     const w = world({ roam: false });
-    w.o.letOutFromMenu();
-    await w.run(3);
-    const cat = w.o.cat;
-    if (!cat) throw new Error("no cat");
-    cat.plan = [{ k: "sit", d: 1e6 }];
-    await w.run(4);
+    const cat = await w.sittingOut(4);
     const x = cat.feet.x;
     let scans = 0;
     const scan = w.queries.desktopScan.bind(w.queries);
@@ -237,12 +242,7 @@ describe("OutingController", () => {
 
   it("a window the Host sees move carries a still cat within a tenth of a second", async () => {
     const w = world({ roam: false });
-    w.o.letOutFromMenu();
-    await w.run(3);
-    const cat = w.o.cat;
-    if (!cat) throw new Error("no cat");
-    cat.plan = [{ k: "sit", d: 1e6 }];
-    await w.run(4);
+    const cat = await w.sittingOut(4);
     const x = cat.feet.x;
     const rect = w.island.catRect;
     w.queries.lastScan = { windows: [{ ...windowOne, x: 700, y: 450 }], foreground: 5 };
@@ -269,12 +269,7 @@ describe("a press on the cat", () => {
   /** Out on his window, sitting still, picked up by a press and a move. */
   const heldCat = async () => {
     const w = world({ roam: false });
-    w.o.letOutFromMenu();
-    await w.run(5);
-    const cat = w.o.cat;
-    if (!cat) throw new Error("no cat");
-    cat.plan = [{ k: "sit", d: 1e6 }];
-    await w.run(2);
+    const cat = await w.sittingOut(2);
     const r = cat.hitRect;
     const at = { x: r.x + r.w / 2, y: r.y + r.h / 2 };
     expect(w.o.pointerDown(at, 0)).toBe(true);
@@ -330,12 +325,7 @@ describe("a press on the cat", () => {
 describe("frames", () => {
   it("a crouch that wiggles before a pounce gets every frame, a still sit ten a second", async () => {
     const w = world({ roam: false });
-    w.o.letOutFromMenu();
-    await w.run(5);
-    const cat = w.o.cat;
-    if (!cat) throw new Error("no cat");
-    cat.plan = [{ k: "sit", d: 1e6 }];
-    await w.run(2);
+    const cat = await w.sittingOut(2);
     const count = async (seconds: number) => {
       const before = w.frames.requests;
       await w.run(seconds);
