@@ -514,6 +514,30 @@ try {
     expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
   });
 
+  await test("on a first start the intro film's score plays without a gesture", async () => {
+    const data = join(desk.home, "data-first-start");
+    mkdirSync(data, { recursive: true, mode: 0o700 });
+    const first = start(probe, [], { XDG_DATA_HOME: data });
+    try {
+      await first.ready("island");
+      // The film lasts 25 s from the page's start: its score's context runs, and its clock moves.
+      const heard = await waitFor("the score's context running", async () => {
+        const seen = await first.ask(
+          "island",
+          `const context = window.__probeAudio?.[0];
+           if (!context) return null;
+           const start = context.currentTime;
+           await new Promise((r) => setTimeout(r, 300));
+           return { state: context.state, moved: context.currentTime > start, at: performance.now() };`,
+        );
+        return seen?.state === "running" && seen.moved ? seen : null;
+      });
+      expect(heard.at < 25000, `heard only at ${heard.at} ms, after the film`);
+    } finally {
+      first.kill();
+    }
+  });
+
   console.log(
     "e2e: the island page in its window, started at login by a user who knows it; its sound; the tray's Quit",
   );
