@@ -179,6 +179,34 @@ export async function outingTests(desk, start) {
         "clicks reach the window",
       );
     });
+
+    await test("opened in the middle of his watch, after a gentle call, the island calls him home at once", async () => {
+      const step = () => host.ask("island", `return window.__probeOutings.cat?.step?.k ?? null;`);
+      await host.ask("island", `__purrloftEmit("tray", "roam"); return true;`);
+      await waitFor("the full window", placedAt(0, 0, 1920, 1079));
+      await waitFor("the cat standing", async () => {
+        const cat = await host.ask(
+          "island",
+          `const c = window.__probeOutings.cat;
+          return c && !c.falling && !c.flight;`,
+        );
+        return cat === true;
+      });
+      await host.ask("island", `__purrloftEmit("media", { playing: "video", track: null }); return true;`);
+      await waitFor("his watch of the video", async () => (await step()) === "watch", 20000);
+      // His outing's time is up: called home gently, he goes on watching the video.
+      await host.ask("island", `window.__probeOutings.outUntil = 0; return true;`);
+      await waitFor("the gentle call", () =>
+        host.ask("island", `return window.__probeOutings.cat?.homeBound === true;`),
+      );
+      await sleep(1500);
+      expectEqual(await step(), "watch", "his step after the gentle call");
+      await host.ask("island", `__purrloftEmit("tray", "open"); return true;`);
+      // A video holds a watch 240 s; opening the island ends it now.
+      await waitFor("the watch left", async () => (await step()) !== "watch", 2000);
+      await waitFor("him home", () => host.ask("island", `return !window.__probeOutings.isOut;`), 20000);
+      await host.ask("island", `__purrloftEmit("media", { playing: "nothing", track: null }); return true;`);
+    });
   } finally {
     host.kill();
     front.child.kill();
