@@ -514,7 +514,7 @@ try {
     expectEqual((desk.store() ?? {}).lateChange, 42, "the late change");
   });
 
-  await test("on a first start the intro film's score plays without a gesture", async () => {
+  await test("on a first start the intro film's score plays without a gesture, and a click in the welcome's name field takes the keys", async () => {
     const data = join(desk.home, "data-first-start");
     mkdirSync(data, { recursive: true, mode: 0o700 });
     const first = start(probe, [], { XDG_DATA_HOME: data });
@@ -533,6 +533,34 @@ try {
         return seen?.state === "running" && seen.moved ? seen : null;
       });
       expect(heard.at < 25000, `heard only at ${heard.at} ms, after the film`);
+
+      // After the film, a single click in the welcome's name field takes the keys.
+      const field = await waitFor(
+        "the welcome's name field",
+        () =>
+          first.ask(
+            "island",
+            `const r = document.querySelector(".ob-name")?.getBoundingClientRect();
+             return r && r.width > 0 ? { x: r.x + r.width / 2, y: r.y + r.height / 2 } : null;`,
+          ),
+        60000,
+      );
+      const island = desk.geometry(desk.windowNamed("Purrloft", first.process.pid));
+      desk.x(
+        "xdotool",
+        "mousemove",
+        String(Math.round(island.x + field.x)),
+        String(Math.round(island.y + field.y)),
+      );
+      await sleep(300);
+      desk.x("xdotool", "click", "1");
+      await sleep(300);
+      desk.x("xdotool", "type", "--delay", "50", "Mochi");
+      await waitFor(
+        "the name typed",
+        async () =>
+          (await first.ask("island", `return document.querySelector(".ob-name")?.value;`)) === "Mochi",
+      );
     } finally {
       first.kill();
     }
