@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { DeskCat, type BodyLife } from "./body";
 import { DeskPlans } from "./plans";
-import { FakeMindLife, framePacer, PACES, type Pace } from "./testing";
+import { FakeMindLife, frameRunner, PACES, type Pace } from "./testing";
 import { Terrain, type Geometry, type ScannedWindow } from "./terrain";
 
 const W = 1920;
@@ -24,29 +24,20 @@ class FakeLife extends FakeMindLife implements BodyLife {
 /** A cat on an exact clock: `run` ticks it at the pace's frames. */
 function world(pace: Pace, windows: ScannedWindow[], random = () => 0.5) {
   const life = new FakeLife();
-  let t = 100;
+  const start = 100;
   const sounds: string[] = [];
   const cat = new DeskCat({
     life,
     terrain: terrainOf(windows),
     random,
     play: (s) => sounds.push(s),
-    now: t,
+    now: start,
     mind: (c) => new DeskPlans(c, { life, wallNow: () => 0 }),
   });
   let home = 0;
   cat.onHome = () => home++;
-  const pacer = framePacer(pace);
-  /** At least one frame, then frames until `seconds` have passed or `until` holds. */
-  const run = (seconds: number, until?: () => boolean) => {
-    const end = t + seconds - 1e-9;
-    do {
-      t += pacer(cat);
-      cat.tick(t);
-      if (until?.()) return;
-    } while (t < end);
-  };
-  return { cat, life, run, sounds, now: () => t, homeCount: () => home };
+  const { run, now } = frameRunner(cat, pace, start);
+  return { cat, life, run, sounds, now, homeCount: () => home };
 }
 
 /** Puts the cat standing still on a ledge, plan held by a long sit. */

@@ -50,6 +50,31 @@ export function framePacer(pace: Pace, seed = 11): (cat: DeskCat) => number {
   return (cat) => (frameDelay(cat, false) ?? 0) / 1000 + vsync();
 }
 
+/**
+ * Frames for a cat under an exact clock from `start`: `run` gives at least one frame, then frames
+ * at the pace until `seconds` have passed or `until` holds; `onFrame` hears each step of the clock.
+ */
+export function frameRunner(
+  cat: DeskCat,
+  pace: Pace,
+  start: number,
+  onFrame: (dt: number) => void = () => undefined,
+) {
+  const pacer = framePacer(pace);
+  let t = start;
+  const run = (seconds: number, until?: () => boolean) => {
+    const end = t + seconds - 1e-9;
+    do {
+      const dt = pacer(cat);
+      t += dt;
+      onFrame(dt);
+      cat.tick(t);
+      if (until?.()) return;
+    } while (t < end);
+  };
+  return { run, now: () => t };
+}
+
 export const W = 1920;
 export const H = 1080;
 export const FLOOR = H - 48;
@@ -86,7 +111,7 @@ export function deskWorld(options: WorldOptions = {}) {
     windows: options.windows ?? [],
     foreground: 0,
   });
-  let t = options.start ?? 100;
+  const start = options.start ?? 100;
   let wall = 1_700_000_000;
   const sounds: string[] = [];
   let mind: DeskPlans | null = null;
@@ -101,7 +126,7 @@ export function deskWorld(options: WorldOptions = {}) {
     terrain,
     random: options.random ?? seeded(7),
     play: (s) => sounds.push(s),
-    now: t,
+    now: start,
     mind: (c) =>
       (mind = new DeskPlans(c, {
         life,
@@ -125,18 +150,7 @@ export function deskWorld(options: WorldOptions = {}) {
     cat.plan = [];
   };
   stand(terrain.floor.window, 900, terrain.floor.y);
-  const pacer = framePacer(options.pace ?? "60 a second");
-  /** At least one frame, then frames until `seconds` have passed or `until` holds. */
-  const run = (seconds: number, until?: () => boolean) => {
-    const end = t + seconds - 1e-9;
-    do {
-      const dt = pacer(cat);
-      t += dt;
-      wall += dt;
-      cat.tick(t);
-      if (until?.()) return;
-    } while (t < end);
-  };
+  const { run, now } = frameRunner(cat, options.pace ?? "60 a second", start, (dt) => (wall += dt));
   // Pops fade after 1.8 s: everything said is kept here, hearts as "♥".
   const said: string[] = [];
   const say = cat.say.bind(cat);
@@ -159,7 +173,7 @@ export function deskWorld(options: WorldOptions = {}) {
     stand,
     texts,
     hearts,
-    now: () => t,
+    now,
     homes: () => home,
   };
 }
