@@ -24,7 +24,7 @@ using C = Commands;
 }
 
 std::span<const Commands::Entry> Commands::table() {
-    static const std::array<Entry, 26> table{{
+    static const std::array<Entry, 27> table{{
         {"boot", &C::boot},
         {"set_window_mode", &C::setWindowMode},
         {"set_hit_rects", &C::setHitRects},
@@ -51,6 +51,7 @@ std::span<const Commands::Entry> Commands::table() {
         {"album_photo", &C::albumPhoto},
         {"album_save_photo", &C::albumSavePhoto},
         {"idle_seconds", &C::idleSeconds},
+        {"set_window_shape", &C::setWindowShape},
     }};
     return table;
 }
@@ -99,6 +100,10 @@ json Commands::setWindowMode(const CommandContext&, const Arguments& a) {
 json Commands::setHitRects(const CommandContext&, const Arguments& a) {
     s_.platform.setHitRects(a.rects("rects"));
     return nullptr;
+}
+
+json Commands::setWindowShape(const CommandContext&, const Arguments& a) {
+    return s_.platform.setWindowShape(a.rects("rects"));
 }
 
 json Commands::reposition(const CommandContext&, const Arguments&) {

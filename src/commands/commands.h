@@ -69,6 +69,7 @@ class Commands {
     json boot(const CommandContext&, const Arguments&);
     json setWindowMode(const CommandContext&, const Arguments&);
     json setHitRects(const CommandContext&, const Arguments&);
+    json setWindowShape(const CommandContext&, const Arguments&);
     json reposition(const CommandContext&, const Arguments&);
     json quitApp(const CommandContext&, const Arguments&);
     json openUrl(const CommandContext&, const Arguments&);

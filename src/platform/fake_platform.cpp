@@ -25,6 +25,13 @@ void FakePlatform::setWindowMode(WindowMode mode) {
     seen_.mode = mode;
 }
 
+bool FakePlatform::setWindowShape(std::vector<IslandRect> rects) {
+    std::lock_guard lock(mutex_);
+    seen_.calls.push_back("setWindowShape");
+    seen_.shape = std::move(rects);
+    return answers_.cutsShape;
+}
+
 void FakePlatform::setHitRects(std::vector<IslandRect> rects) {
     std::lock_guard lock(mutex_);
     seen_.calls.push_back("setHitRects");

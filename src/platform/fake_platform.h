@@ -25,12 +25,14 @@ class FakePlatform : public Platform {
         DesktopScan scan;
         std::optional<DesktopInfo> info;
         double idle = 0;
+        bool cutsShape = false;
     };
     // What the fake saw.
     struct Seen {
         std::vector<std::string> calls;  // method names in call order
         std::optional<WindowMode> mode;
         std::vector<IslandRect> rects;
+        std::optional<std::vector<IslandRect>> shape;
         std::optional<std::string> screen;
         std::vector<std::string> hidden;
         std::vector<std::pair<std::string, std::optional<std::string>>> shown;
@@ -47,6 +49,7 @@ class FakePlatform : public Platform {
 
     void setWindowMode(WindowMode mode) override;
     void setHitRects(std::vector<IslandRect> rects) override;
+    bool setWindowShape(std::vector<IslandRect> rects) override;
     void reposition() override;
     std::vector<ScreenRecord> listScreens() override;
     void setScreen(const std::string& name) override;

@@ -11,16 +11,16 @@ namespace {
 
 using namespace purrloft::testing;
 
-TEST(Commands, TheTableHasTheTwentySixCommands) {
+TEST(Commands, TheTableHasItsCommandsInOrder) {
     auto names = Commands::names();
-    EXPECT_EQ(names.size(), 26u);
+    EXPECT_EQ(names.size(), 27u);
     const std::vector<std::string_view> expected = {
         "boot",         "set_window_mode", "set_hit_rects",     "reposition",    "quit_app",
         "open_url",     "set_autostart",   "autostart_enabled", "list_screens",  "set_screen",
         "island_call",  "publish_status",  "log_error",         "keyboard_note", "desktop_scan",
         "desktop_info", "hide_window",     "show_album",        "show_settings", "set_tray_state",
         "store_wipe",   "store_patch",     "load_store",        "album_photo",   "album_save_photo",
-        "idle_seconds"};
+        "idle_seconds", "set_window_shape"};
     EXPECT_EQ(names, expected);
 }
 
@@ -77,6 +77,8 @@ const DecodeCase kDecodeCases[] = {
     {"set_hit_rects", R"({"rects":[{"x":1,"y":2,"w":3}]})", false, "`h`"},
     {"set_hit_rects", R"({"rects":[{"x":"1","y":2,"w":3,"h":4}]})", false, "rects"},
     {"set_hit_rects", R"({"rects":[[1,2,null,4]]})", false, "rects"},
+    {"set_window_shape", R"({"rects":[[0,0,184,1]]})", true, ""},
+    {"set_window_shape", R"({"rects":[[1,2,3]]})", false, "rects"},
     {"set_hit_rects", R"({"rects":{"x":1,"y":2,"w":3,"h":4}})", false, "rects"},
     {"set_hit_rects", R"({"rects":[5]})", false, "rects"},
     {"set_hit_rects", R"({})", false, "rects"},
@@ -220,6 +222,19 @@ TEST(Commands, ScreensAndDesktopAnswers) {
               json::parse(R"({"windows":[{"id":4194307,"pid":812,"x":-10.5,"y":20.0,"w":640.0,
                               "h":480.0}],"foreground":4194307})"));
     EXPECT_EQ(f.ok("island", "idle_seconds"), 12.25);
+}
+
+TEST(Commands, WindowShapeAnswersWhetherTheWindowIsCut) {
+    for (bool cuts : {false, true}) {
+        CommandFixture f;
+        auto a = f.platform.answers();
+        a.cutsShape = cuts;
+        f.platform.setAnswers(a);
+        EXPECT_EQ(f.ok("island", "set_window_shape", json::parse(R"({"rects":[[260,0,200,32]]})")),
+                  cuts);
+        const std::vector<IslandRect> expected{{260, 0, 200, 32}};
+        EXPECT_EQ(f.platform.seen().shape, expected);
+    }
 }
 
 TEST(Commands, EmptyAnswersWithoutAMonitor) {

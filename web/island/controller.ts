@@ -19,6 +19,7 @@ import {
   type IslandView,
 } from "./geometry";
 import { HitRects } from "./hitRects";
+import { WindowShape } from "./windowShape";
 import type {
   FocusTimer,
   GreetingFilm,
@@ -66,7 +67,7 @@ export interface IslandControllerDeps {
   timers: Timers;
   frames: Frames;
   windowWidth: () => number;
-  commands: Pick<HostCommands, "setWindowMode" | "setHitRects">;
+  commands: Pick<HostCommands, "setWindowMode" | "setHitRects" | "setWindowShape">;
   surface: IslandSurface;
   views: IslandViews;
   sounds: { play(id: string): void; resume(): void };
@@ -102,6 +103,7 @@ export class IslandController {
   /** The pending timer of a frame the loop waits for, while nothing on screen moves. */
   wake: unknown = null;
   readonly hitRects: HitRects;
+  readonly shape: WindowShape;
   private countdownText = "";
 
   constructor(private readonly deps: IslandControllerDeps) {
@@ -114,6 +116,7 @@ export class IslandController {
     this.fsm.onTransition = (from, to) => this.transitioned(from, to);
     this.fsm.holdPetit = () => deps.focus.isRunning;
     this.hitRects = new HitRects((rects) => deps.commands.setHitRects(rects));
+    this.shape = new WindowShape((rects) => deps.commands.setWindowShape(rects), deps.windowWidth);
   }
 
   get isExpanded(): boolean {
@@ -375,6 +378,8 @@ export class IslandController {
     const box = this.pointerBox();
     this.deps.surface.placeBox(box, Math.min(this.radius.value, box.h / 2));
     this.hitRects.set("island", { x: box.x, y: 0, w: box.w, h: box.h });
+    const drawn = this.islandRect();
+    this.shape.setIsland(drawn, Math.min(this.radius.value, drawn.h / 2));
   }
 
   /** The open room's seconds left before it closes, and the stretch over which the bar shows them. */

@@ -128,6 +128,7 @@ export function islandWorld(options: IslandWorldOptions = {}) {
     commands: {
       setWindowMode: async (mode) => void windowModes.push(mode),
       setHitRects: async (rects) => void hitRects.push(rects),
+      setWindowShape: async () => false,
     },
     surface,
     views: { greeting, room, roomUI, onboarding },

@@ -104,6 +104,7 @@ export function makeHostCommands(link: HostLink, open: Opener = defaultOpener) {
     boot: () => call("boot") as Promise<BootRecord | null>,
     setWindowMode: (mode: WindowMode) => call("set_window_mode", { mode }),
     setHitRects: (rects: IslandRect[]) => call("set_hit_rects", { rects }),
+    setWindowShape: (rects: IslandRect[]) => call("set_window_shape", { rects }),
     reposition: () => call("reposition"),
     quit: () => call("quit_app"),
     idleSeconds: () => call("idle_seconds") as Promise<number | null>,

@@ -26,6 +26,12 @@ void LinuxPlatform::setTrayState(const TrayState& state) {
     if (tray_) tray_->show(std::move(menu));
 }
 
+bool LinuxPlatform::setWindowShape(std::vector<IslandRect> rects) {
+    queue_.post(
+        [this, rects = std::move(rects)]() mutable { windows_.setIslandShape(std::move(rects)); });
+    return windows_.cutsIslandShape();
+}
+
 void LinuxPlatform::openUrl(const std::string& url) { openUri(url); }
 
 bool LinuxPlatform::setAutostart(bool on) { return autostart_.set(on); }

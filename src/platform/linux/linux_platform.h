@@ -34,6 +34,7 @@ class LinuxPlatform : public Platform, public EventSink {
     void setHitRects(std::vector<IslandRect> rects) override {
         island_.setHitRects(std::move(rects));
     }
+    bool setWindowShape(std::vector<IslandRect> rects) override;
     void reposition() override { island_.reposition(); }
     std::vector<ScreenRecord> listScreens() override { return island_.listScreens(); }
     void setScreen(const std::string& name) override { island_.setScreen(name); }

@@ -186,6 +186,33 @@ void ShellWindows::setIslandClickThrough(bool through) {
     }
 }
 
+void ShellWindows::setIslandShape(std::vector<IslandRect> rects) {
+    shape_ = std::move(rects);
+    applyIslandShape();
+}
+
+void ShellWindows::applyIslandShape() {
+    Slot* s = slot(kIsland);
+    GdkWindow* gdk = s ? gtk_widget_get_window(s->window.get()) : nullptr;
+    if (!gdk) return;
+    if (composited_.load()) {
+        gdk_window_shape_combine_region(gdk, nullptr, 0, 0);
+        return;
+    }
+    // GDK's window coordinates are the page's pixels; each part covers the pixels it touches.
+    cairo_region_t* region = cairo_region_create();
+    for (const IslandRect& r : shape_) {
+        if (!(r.w > 0 && r.h > 0)) continue;
+        const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        const int x1 = static_cast<int>(std::ceil(r.x + r.w));
+        const int y1 = static_cast<int>(std::ceil(r.y + r.h));
+        const cairo_rectangle_int_t part{x0, y0, x1 - x0, y1 - y0};
+        cairo_region_union_rectangle(region, &part);
+    }
+    gdk_window_shape_combine_region(gdk, region, 0, 0);
+    cairo_region_destroy(region);
+}
+
 void ShellWindows::showIsland() {
     if (Slot* s = slot(kIsland)) gtk_widget_show(s->window.get());
 }
@@ -262,6 +289,7 @@ void ShellWindows::updateIslandBackground() {
     // Without a compositor transparent pixels show black anyway; say so, rather than leave it to
     // whatever the X server happens to show.
     const bool composited = gdk_screen_is_composited(screen_);
+    composited_.store(composited);
     const GdkRGBA clear{0, 0, 0, composited ? 0.0 : 1.0};
     webkit_web_view_set_background_color(s.page->view(), &clear);
 }
@@ -288,11 +316,15 @@ gboolean ShellWindows::onIslandMapped(GtkWidget*, GdkEvent*, gpointer self) {
     // a shape set before it took the window in would be missed, so it is set again once mapped.
     auto* windows = static_cast<ShellWindows*>(self);
     if (windows->clickThrough_) windows->setIslandClickThrough(true);
+    windows->applyIslandShape();
     return FALSE;
 }
 
 void ShellWindows::onCompositedChanged(GdkScreen*, gpointer self) {
-    static_cast<ShellWindows*>(self)->updateIslandBackground();
+    auto* windows = static_cast<ShellWindows*>(self);
+    windows->updateIslandBackground();
+    windows->applyIslandShape();
+    if (windows->compositingChanged_) windows->compositingChanged_();
 }
 
 }  // namespace purrloft

@@ -13,10 +13,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "placement/monitor.h"
 #include "platform/linux/handles.h"
 #include "platform/linux/page_view.h"
+#include "platform/types.h"
 
 namespace purrloft {
 
@@ -46,6 +48,15 @@ class ShellWindows {
     void placeIsland(const PixelRect& rect);
     void setIslandTakesFocus(bool takes);
     void setIslandClickThrough(bool through);
+    // What the island's page shows (logical pixels). Without a compositor the window is cut to it,
+    // as its other pixels would show black; with one, the window stays whole and see-through.
+    void setIslandShape(std::vector<IslandRect> rects);
+    // Whether the island is cut to its shape: no compositor (any thread).
+    bool cutsIslandShape() const { return !composited_.load(); }
+    // Told when the compositor comes or goes (main thread), so the page sends its shape again.
+    void onCompositingChanged(std::function<void()> changed) {
+        compositingChanged_ = std::move(changed);
+    }
     // Shows the island without taking the focus.
     void showIsland();
     void hide(std::string_view label);
@@ -77,6 +88,7 @@ class ShellWindows {
                      int minWidth, int minHeight);
     void placePanel(Slot& s, const Monitor& monitor);
     void updateIslandBackground();
+    void applyIslandShape();
     static gboolean onPanelMapped(GtkWidget* window, GdkEvent*, gpointer self);
     static gboolean onDelete(GtkWidget* window, GdkEvent*, gpointer self);
     static gboolean onIslandDraw(GtkWidget*, cairo_t* cr, gpointer);
@@ -90,6 +102,9 @@ class ShellWindows {
     std::array<std::atomic<bool>, 3> made_{};
     std::atomic<unsigned long> islandXid_{0};
     bool clickThrough_ = false;
+    std::atomic<bool> composited_{false};
+    std::vector<IslandRect> shape_;  // main thread
+    std::function<void()> compositingChanged_;
     int leftToLeave_ = 0;
     std::function<void()> allLeft_;
 };

@@ -5,6 +5,7 @@ import { drawDeskScene, type DeskDress, type DeskLife } from "../desk";
 import type { DeskCat } from "./body";
 import type { DeskPainter } from "./controller";
 import type { Rect, Scan, Terrain } from "./terrain";
+import { paintedShape, type WindowShape } from "../windowShape";
 
 const WINDOW_FILL = "#e9e6e1";
 const WINDOW_LINE = "#8a8a8a";
@@ -56,6 +57,8 @@ export interface DeskCanvasDeps {
   dress: () => DeskDress;
   pixelRatio: () => number;
   size: () => { width: number; height: number };
+  /** Told the cat's shown pixels when the window is cut to what it shows (no compositor). */
+  shape?: Pick<WindowShape, "wanted" | "setCat">;
 }
 
 /** Room around the painted area, so that a walking cat moves the canvas only now and then. */
@@ -114,6 +117,7 @@ export class DeskCanvas implements DeskPainter {
     this.desktopShown = null;
     this.frame = null;
     this.catCanvas.hidden = true;
+    this.deps.shape?.setCat([]);
   }
 
   draw(cat: DeskCat, t: number, desktop: { terrain: Terrain; scan: Scan } | null): void {
@@ -136,6 +140,11 @@ export class DeskCanvas implements DeskPainter {
     ctx.clearRect(0, 0, this.catCanvas.width, this.catCanvas.height);
     ctx.setTransform(ratio, 0, 0, ratio, -at.x * ratio, -at.y * ratio);
     drawDeskScene(ctx, cat, this.deps.life, t, this.deps.dress());
+    const shape = this.deps.shape;
+    if (shape?.wanted) {
+      const { width, height } = this.catCanvas;
+      shape.setCat(paintedShape(ctx.getImageData(0, 0, width, height), at, ratio));
+    }
   }
 
   /** Moves the cat's canvas over `frame`; its backing store is kept while it is big enough. */

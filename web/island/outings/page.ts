@@ -41,6 +41,7 @@ export function pageOutings(d: PageOutingDeps): OutingController {
     }),
     pixelRatio: () => window.devicePixelRatio || 1,
     size: pageSize,
+    shape: island.shape,
   });
   const kept: KeptCoolDowns = {};
   const outings = new OutingController({

@@ -131,7 +131,10 @@ export async function bootIsland(): Promise<void> {
     outings.onCursor(cursor.x, cursor.y, cursor.drag, cursor.button);
   });
   await listenHost("tray", (payload) => onTrayItem(tray, payload));
-  await listenHost("screen-changed", () => void hostCommands.reposition());
+  await listenHost("screen-changed", () => {
+    void hostCommands.reposition();
+    island.shape.refresh();
+  });
   await listenHost("desktop-changed", () => outings.desktopChanged());
 
   const sendTray = () => void hostCommands.setTrayState(trayState({ wallet, focus, outings, prefs }));
