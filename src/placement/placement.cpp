@@ -53,7 +53,19 @@ const Monitor* islandMonitor(const std::vector<Monitor>& monitors,
     return monitors.empty() ? nullptr : &monitors.front();
 }
 
+std::int64_t islandTop(const Monitor& m) {
+    const PixelRect& b = m.bounds;
+    const bool usable = m.work.w > 0 && m.work.h > 0 && m.work.y >= b.y && m.work.y < b.y + b.h;
+    return usable ? m.work.y : b.y;
+}
+
+PixelRect islandColumn(const Monitor& m) {
+    const std::int64_t top = islandTop(m);
+    return {m.bounds.x, top, m.bounds.w, m.bounds.y + m.bounds.h - top};
+}
+
 PixelRect islandRect(WindowMode mode, const Monitor& monitor) {
+    const PixelRect column = islandColumn(monitor);
     std::int64_t w = 0, h = 0;
     switch (mode) {
         case WindowMode::Strip:
@@ -65,11 +77,11 @@ PixelRect islandRect(WindowMode mode, const Monitor& monitor) {
             h = physicalLength(kPanelHeight, monitor.scale);
             break;
         case WindowMode::Full:
-            w = monitor.bounds.w;
-            h = std::max<std::int64_t>(1, monitor.bounds.h - 1);
+            w = column.w;
+            h = std::max<std::int64_t>(1, column.h - 1);
             break;
     }
-    return {monitor.bounds.x + (monitor.bounds.w - w) / 2, monitor.bounds.y, w, h};
+    return {column.x + (column.w - w) / 2, column.y, w, h};
 }
 
 std::vector<ScreenRecord> screenRecords(const std::vector<Monitor>& monitors) {
@@ -85,12 +97,13 @@ std::vector<ScreenRecord> screenRecords(const std::vector<Monitor>& monitors) {
 
 DesktopInfo desktopInfoOf(const Monitor& m) {
     const double s = m.scale;
+    const PixelRect column = islandColumn(m);
     DesktopInfo info;
-    info.width = static_cast<double>(m.bounds.w) / s;
-    info.height = static_cast<double>(m.bounds.h) / s;
+    info.width = static_cast<double>(column.w) / s;
+    info.height = static_cast<double>(column.h) / s;
     info.scale = s;
-    info.work.x = static_cast<double>(m.work.x - m.bounds.x) / s;
-    info.work.y = static_cast<double>(m.work.y - m.bounds.y) / s;
+    info.work.x = static_cast<double>(m.work.x - column.x) / s;
+    info.work.y = static_cast<double>(m.work.y - column.y) / s;
     info.work.w = static_cast<double>(m.work.w) / s;
     info.work.h = static_cast<double>(m.work.h) / s;
     return info;

@@ -28,15 +28,22 @@ const Monitor* primaryMonitor(const std::vector<Monitor>& monitors);
 const Monitor* islandMonitor(const std::vector<Monitor>& monitors,
                              const std::optional<std::string>& choice);
 
-// Where the island's window goes in this mode: centred at the monitor's top edge (the monitor's,
-// not its work area's). Full mode is one pixel shorter than the monitor.
+// The top of the island's column: the work area's top, below a panel along the monitor's top edge
+// (one the island would hide under, or cover), else the monitor's.
+std::int64_t islandTop(const Monitor& monitor);
+
+// Where the island's window goes in this mode: centred at the top of its column. Full mode
+// reaches from there to one pixel above the monitor's bottom.
 PixelRect islandRect(WindowMode mode, const Monitor& monitor);
+
+// The monitor's part below the island's top: what the page's coordinates cover.
+PixelRect islandColumn(const Monitor& monitor);
 
 // list_screens: every monitor in the system's order, in logical pixels.
 std::vector<ScreenRecord> screenRecords(const std::vector<Monitor>& monitors);
 
-// desktop_info: the monitor and its work area in logical pixels, the work area relative to the
-// monitor's top-left.
+// desktop_info: the island's column and the work area in logical pixels, the work area relative
+// to the column's top-left (the island window's origin in full mode).
 DesktopInfo desktopInfoOf(const Monitor& monitor);
 
 // Where a hidden settings or album window goes when shown: centred on the island's monitor,

@@ -102,17 +102,37 @@ TEST(Placement, ScreenListInLogicalPixelsWithThePrimaryMarked) {
     EXPECT_TRUE(screenRecords({}).empty());
 }
 
-TEST(Placement, DesktopInfoIsLogicalWithTheWorkAreaRelativeToTheMonitor) {
+TEST(Placement, DesktopInfoIsLogicalWithTheWorkAreaRelativeToTheIslandsColumn) {
     Monitor m = monitor("A", 1920, 0, 2560, 1440, 2);
-    m.work = {1920, 64, 2560, 1376};  // a 32-logical-pixel panel at the top
-    const DesktopInfo info = desktopInfoOf(m);
+    m.work = {2000, 0, 2480, 1344};  // a dock along the left and a panel along the bottom
+    DesktopInfo info = desktopInfoOf(m);
     EXPECT_DOUBLE_EQ(info.width, 1280);
     EXPECT_DOUBLE_EQ(info.height, 720);
     EXPECT_DOUBLE_EQ(info.scale, 2);
-    EXPECT_DOUBLE_EQ(info.work.x, 0);
-    EXPECT_DOUBLE_EQ(info.work.y, 32);
-    EXPECT_DOUBLE_EQ(info.work.w, 1280);
+    EXPECT_DOUBLE_EQ(info.work.x, 40);
+    EXPECT_DOUBLE_EQ(info.work.y, 0);
+    EXPECT_DOUBLE_EQ(info.work.w, 1240);
+    EXPECT_DOUBLE_EQ(info.work.h, 672);
+    // A panel along the top: the island's column, and the page's coordinates, begin below it.
+    m.work = {1920, 64, 2560, 1376};
+    info = desktopInfoOf(m);
+    EXPECT_DOUBLE_EQ(info.height, 688);
+    EXPECT_DOUBLE_EQ(info.work.y, 0);
     EXPECT_DOUBLE_EQ(info.work.h, 688);
+}
+
+TEST(Placement, TheIslandHangsFromTheTopOfTheWorkArea) {
+    Monitor m = monitor("A", 0, 0, 1920, 1080);
+    m.work = {0, 27, 1920, 1053};  // a top panel
+    EXPECT_EQ(islandRect(WindowMode::Strip, m), (PixelRect{868, 27, 184, 24}));
+    EXPECT_EQ(islandRect(WindowMode::Panel, m), (PixelRect{600, 27, 720, 320}));
+    EXPECT_EQ(islandRect(WindowMode::Full, m), (PixelRect{0, 27, 1920, 1052}));
+    m.work = {0, 0, 1920, 1040};  // only a bottom panel: the monitor's top
+    EXPECT_EQ(islandRect(WindowMode::Panel, m), (PixelRect{600, 0, 720, 320}));
+    m.work = {0, 0, 0, 0};  // no work area known
+    EXPECT_EQ(islandRect(WindowMode::Full, m), (PixelRect{0, 0, 1920, 1079}));
+    m.work = {0, 2000, 1920, 10};  // a work area off the monitor is not believed
+    EXPECT_EQ(islandRect(WindowMode::Panel, m), (PixelRect{600, 0, 720, 320}));
 }
 
 TEST(Placement, PanelWindowsGoBelowTheIslandAndShrinkOnlyWhenThereIsRoom) {

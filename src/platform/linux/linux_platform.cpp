@@ -4,6 +4,7 @@
 #include "app/paths.h"
 #include "bridge/bridge.h"
 #include "desktop/launch.h"
+#include "placement/placement.h"
 
 namespace purrloft {
 
@@ -45,7 +46,8 @@ void LinuxPlatform::keyboardNote(const std::string& name, const std::string& tex
 DesktopScan LinuxPlatform::desktopScan() {
     std::optional<MonitorArea> area;
     if (auto m = island_.islandMonitor()) {
-        area = MonitorArea{m->bounds.x, m->bounds.y, m->bounds.w, m->bounds.h, m->scale};
+        const PixelRect column = islandColumn(*m);
+        area = MonitorArea{column.x, column.y, column.w, column.h, m->scale};
     }
     return desktop_.scan(area);
 }

@@ -185,7 +185,11 @@ void Shell::setup() {
     }
 
     if (!windows_.window(kIsland)) fatal("The island's window wasn't made.");
-    desk_.watchMonitors();
+    // A panel that comes or goes moves the island's top: placed again, and the page told.
+    desk_.watchMonitors([this] {
+        island_.reposition();
+        platform_.emitTo(kIsland, "screen-changed", nullptr);
+    });
     shared_.exchangeMode(WindowMode::Panel);
     island_.placeIsland(WindowMode::Panel);
     queue_.post([this] { windows_.showIsland(); });  // after its placement, also queued

@@ -71,8 +71,9 @@ X11Desk::~X11Desk() {
     if (root_) gdk_window_remove_filter(root_, onRootEvent, this);
 }
 
-void X11Desk::watchMonitors() {
+void X11Desk::watchMonitors(std::function<void()> changed) {
     refreshMonitors();
+    monitorsChanged_ = std::move(changed);
     screen_ = gdk_screen_get_default();
     if (!screen_) return;
     g_signal_connect(screen_, "monitors-changed", G_CALLBACK(onMonitorsChanged), this);
@@ -120,8 +121,12 @@ void X11Desk::refreshMonitors() {
         list.push_back({connectorName(m), physical(geometry, scale), static_cast<double>(scale),
                         physical(work, scale), static_cast<bool>(gdk_monitor_is_primary(m))});
     }
-    std::lock_guard lock(monitorsLock_);
-    monitors_ = std::move(list);
+    {
+        std::lock_guard lock(monitorsLock_);
+        if (monitors_ == list) return;
+        monitors_ = std::move(list);
+    }
+    if (monitorsChanged_) monitorsChanged_();
 }
 
 std::vector<Monitor> X11Desk::monitors() {

@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -26,8 +27,9 @@ class X11Desk : public IslandDesk {
     X11Desk(const X11Desk&) = delete;
     X11Desk& operator=(const X11Desk&) = delete;
 
-    // Main thread: takes the first snapshot and follows monitor changes.
-    void watchMonitors();
+    // Main thread: takes the first snapshot and follows monitor changes; `changed` runs (main
+    // thread) when a later snapshot differs, a panel that came or went included.
+    void watchMonitors(std::function<void()> changed = nullptr);
 
     std::vector<Monitor> monitors() override;
     void placeIsland(const PixelRect& rect) override;
@@ -50,6 +52,7 @@ class X11Desk : public IslandDesk {
 
     MainQueue& queue_;
     ShellWindows& windows_;
+    std::function<void()> monitorsChanged_;
     GdkScreen* screen_ = nullptr;  // followed for monitor changes
     GdkWindow* root_ = nullptr;    // followed for work area changes
     Atom workAreaAtom_ = None, desktopAtom_ = None;
