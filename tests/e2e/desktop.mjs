@@ -4,6 +4,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { startWaylandSession } from "./sessions.mjs";
 
 export const root = resolve(import.meta.dirname, "../..");
 export const program = join(root, "build/purrloft");
@@ -30,29 +31,19 @@ export async function waitFor(what, check, ms = 15000) {
 
 /** A private home with the XDG folders, an X display with a window manager, and its env. */
 export class Desktop {
-  static async start({ width = 1920, height = 1080 } = {}) {
+  /**
+   * `session`: "openbox" (no compositor) or "xfwm4" (its compositor on), on Xvfb; "kwin" or
+   * "gnome", a compositor on Wayland run headless, the Host and the X tools through its XWayland.
+   */
+  static async start({ width = 1920, height = 1080, session = "openbox" } = {}) {
     const desk = new Desktop();
     desk.home = mkdtempSync(join(tmpdir(), "purrloft-e2e-"));
+    desk.session = session;
+    desk.children = [];
     const dirs = { data: "data", state: "state", config: "config", cache: "cache", run: "run" };
     for (const name of Object.values(dirs)) mkdirSync(join(desk.home, name), { mode: 0o700 });
-    desk.xvfb = spawn(
-      "Xvfb",
-      ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"],
-      {
-        stdio: ["ignore", "ignore", "ignore", "pipe"],
-      },
-    );
-    const display = await new Promise((done, fail) => {
-      let text = "";
-      desk.xvfb.stdio[3].on("data", (chunk) => {
-        text += chunk;
-        if (text.includes("\n")) done(text.trim());
-      });
-      desk.xvfb.on("exit", () => fail(new Error("Xvfb ended before it gave its display")));
-    });
     desk.env = {
       ...process.env,
-      DISPLAY: `:${display}`,
       HOME: desk.home,
       XDG_DATA_HOME: join(desk.home, dirs.data),
       XDG_STATE_HOME: join(desk.home, dirs.state),
@@ -67,12 +58,48 @@ export class Desktop {
     };
     writeFileSync(desk.env.ALSA_CONFIG_PATH, "");
     delete desk.env.WAYLAND_DISPLAY;
-    desk.wm = spawn("openbox", ["--sm-disable"], { env: desk.env, stdio: "ignore" });
-    await waitFor("the window manager", () =>
-      desk.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").includes("window id"),
-    );
-    desk.x("xsetroot", "-solid", "#6f8ca0");
+    delete desk.env.DISPLAY;
+    try {
+      if (session === "kwin" || session === "gnome") {
+        Object.assign(desk.env, await startWaylandSession(desk, session, width, height));
+      } else {
+        await desk.startXvfb(session, width, height);
+      }
+    } catch (error) {
+      desk.stop();
+      throw error;
+    }
     return desk;
+  }
+
+  async startXvfb(session, width, height) {
+    const xvfb = this.spawn(
+      "Xvfb",
+      ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"],
+      { stdio: ["ignore", "ignore", "ignore", "pipe"] },
+    );
+    const display = await new Promise((done, fail) => {
+      let text = "";
+      xvfb.stdio[3].on("data", (chunk) => {
+        text += chunk;
+        if (text.includes("\n")) done(text.trim());
+      });
+      xvfb.on("exit", () => fail(new Error("Xvfb ended before it gave its display")));
+    });
+    this.env.DISPLAY = `:${display}`;
+    if (session === "xfwm4") this.spawn("xfwm4", ["--compositor=on", "--sm-client-disable"]);
+    else this.spawn("openbox", ["--sm-disable"]);
+    await waitFor("the window manager", () =>
+      this.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").includes("window id"),
+    );
+    this.x("xsetroot", "-solid", "#6f8ca0");
+  }
+
+  /** A program that lives as long as the desktop. */
+  spawn(command, args, options = {}) {
+    const child = spawn(command, args, { env: this.env, stdio: "ignore", ...options });
+    this.children.push(child);
+    return child;
   }
 
   x(command, ...args) {
@@ -142,15 +169,53 @@ export class Desktop {
   rootWindow() {
     return String(Number(/Window id: (0x[0-9a-f]+)/.exec(this.x("xwininfo", "-root"))[1]));
   }
-  /** A picture of the whole screen, or of one window. */
+  /** A picture of the whole screen, or of one window (on X11 only). */
   screenshot(path, window = "root") {
     mkdirSync(resolve(path, ".."), { recursive: true });
-    this.x("import", "-window", window, path);
+    if (this.session === "kwin" || this.session === "gnome") {
+      // XWayland's root window holds no picture: the compositor takes it.
+      this.x("/usr/bin/python3", join(import.meta.dirname, "screenshot.py"), this.session, path);
+    } else {
+      this.x("import", "-window", window, path);
+    }
+  }
+  /** The screen as the user sees it: {width, height, at(x, y) → [r, g, b]}; the picture is kept at `path`. */
+  pixels(path = join(this.home, "screen.png")) {
+    this.screenshot(path);
+    const [width, height] = this.x("identify", "-format", "%w %h", path).split(" ").map(Number);
+    const data = execFileSync("convert", [path, "-depth", "8", "rgb:-"], { maxBuffer: 64 << 20 });
+    const at = (x, y) => {
+      const i = 3 * (y * width + x);
+      return [data[i], data[i + 1], data[i + 2]];
+    };
+    return { width, height, at };
+  }
+  /** The top-level window (a frame, for a managed one) that holds this one. */
+  topLevelOf(id) {
+    const rootWindow = this.rootWindow();
+    let window = String(id);
+    for (;;) {
+      const parent = /Parent window id: (0x[0-9a-f]+)/.exec(
+        this.x("xwininfo", "-children", "-id", window),
+      )[1];
+      if (String(Number(parent)) === rootWindow) return window;
+      window = String(Number(parent));
+    }
+  }
+  /** The managed windows, bottom of the stack first. */
+  stacking() {
+    return (this.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING").match(/0x[0-9a-f]+/g) ?? []).map((id) =>
+      String(Number(id)),
+    );
+  }
+  /** The work area's x, y, width and height (of the first desktop). */
+  workArea() {
+    const numbers = this.x("xprop", "-root", "_NET_WORKAREA").match(/\d+/g)?.map(Number) ?? [];
+    return numbers.length >= 4 ? numbers.slice(0, 4) : null;
   }
 
   stop() {
-    this.wm?.kill();
-    this.xvfb?.kill();
+    for (const child of this.children.reverse()) child.kill();
     rmSync(this.home, { recursive: true, force: true });
   }
 }

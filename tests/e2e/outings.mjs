@@ -10,7 +10,7 @@ import { expect, expectEqual, test } from "./harness.mjs";
 const shots = join(root, "test-results/e2e");
 
 /** The box of the painted pixels of the cat's canvas, in page pixels, or null when it is hidden. */
-const catBoxJs = `
+export const catBoxJs = `
   const canvas = document.getElementById("desk-cat");
   const ctx = canvas?.getContext("2d");
   if (!ctx || canvas.hidden) return null;
