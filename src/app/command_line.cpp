@@ -13,6 +13,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         const std::string_view arg = argv[i] ? argv[i] : "";
         if (arg == kAutostartFlag) {
             line.autostarted = true;
+        } else if (arg == "--open" || arg == "--settings" || arg == "--album" || arg == "--focus") {
+            line.item = arg.substr(2);
         } else if (arg == "--help" || arg == "-h") {
             // The first of help and version wins; a later mistake still counts.
             if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Help;
@@ -29,15 +31,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string helpText() {
-    return "Usage: purrloft [--autostart]\n"
+    return "Usage: purrloft [--autostart] [--open | --settings | --album | --focus]\n"
            "Zibbo the cat lives at the top of your screen.\n"
            "\n"
            "  --autostart  started at login (set by \"Start at login\" in the settings)\n"
+           "  --open       open the island\n"
+           "  --settings   show the settings\n"
+           "  --album      show the album\n"
+           "  --focus      start a focus round\n"
            "  -h, --help   print this help and exit\n"
            "  --version    print the version and exit\n"
            "\n"
            "Only one Purrloft runs at a time: starting it again opens the island\n"
-           "of the running one.\n";
+           "of the running one, or shows what the option asks for.\n";
 }
 
 std::string versionText() { return "purrloft " + std::string(appVersion()) + "\n"; }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's command line: "--autostart" (started at login), "--help" and "--version".
+// The program's command line: "--autostart" (started at login), what to show ("--open",
+// "--settings", "--album", "--focus": the desktop entry's actions), "--help" and "--version".
 // Help, version and mistakes are answered before any display is opened.
 
 #include <string>
@@ -11,6 +12,8 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Mistake };
     Action action = Action::Run;
     bool autostarted = false;
+    // The tray item the start chooses ("open", "settings", "album", "focus"); empty: none.
+    std::string item;
     std::string mistake;  // the error line for Action::Mistake
 };
 

@@ -113,6 +113,12 @@ void HostCore::trayClicked() { events_.emitTo(kIsland, "tray", "open"); }
 
 void HostCore::secondInstance() { trayClicked(); }
 
+bool HostCore::startChose(std::string_view item) {
+    if (item != "open" && item != "settings" && item != "album" && item != "focus") return false;
+    events_.emitTo(kIsland, "tray", std::string(item));
+    return true;
+}
+
 void HostCore::closeRequested(const std::string& label) {
     platform_.hideWindow(label);
     events_.emitAll("window-hidden", nullptr);

@@ -47,6 +47,9 @@ class HostCore {
     void trayChosen(std::string_view id);  // "quit": save and quit; "info": nothing; else "tray"
     void trayClicked();                    // a left click: "tray" "open" to the island
     void secondInstance();                 // the same as a left click
+    // A start that chose a tray item ("open", "settings", "album", "focus"): as if it were
+    // chosen in the menu; false for any other item.
+    bool startChose(std::string_view item);
     void closeRequested(const std::string& label);  // hide it; "window-hidden" (null) to all
 
     Log& log() { return log_; }

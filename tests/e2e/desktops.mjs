@@ -1,7 +1,7 @@
 // The island on the desktops people use, checked from outside as a user would see it: X11 without
 // a compositor (openbox), X11 with one (xfwm4), KWin and GNOME Shell on Wayland (through XWayland).
 import { spawn } from "node:child_process";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Desktop, Fakes, Host, probe, program, root, sleep, waitFor } from "./desktop.mjs";
 import { counts, expect, expectEqual, test } from "./harness.mjs";
@@ -205,6 +205,37 @@ export async function desktopTests(session) {
       expectEqual(await second.exit(15000), 0, "the second start's exit status");
       await waitFor("the island shown", () => desk.geometry(island).viewable);
       await waitFor("the open island", async () => (await islandHeight()) === "160px");
+    });
+
+    await test(name("the desktop entry's actions, started while it runs, reach the island"), async () => {
+      const entry = readFileSync(join(root, "packaging/dev.quillfern.zibbo.desktop"), "utf8");
+      const actions = [...entry.matchAll(/^\[Desktop Action (\w+)\]\nName=.+\nExec=purrloft (--\w+)$/gm)];
+      expectEqual(
+        actions.map((m) => m[1]),
+        ["open", "settings", "album", "focus"],
+        "the entry's actions",
+      );
+      await host.ask(
+        "island",
+        `window.trays = []; await __purrloftHost.listen("tray", (t) => trays.push(t)); return true;`,
+      );
+      for (const [, item, flag] of actions) {
+        const again = start(program, [flag]);
+        expectEqual(await again.exit(15000), 0, `${flag}: exit status`);
+      }
+      await waitFor(
+        "the four items",
+        async () =>
+          JSON.stringify(await host.ask("island", "return trays;")) === '["open","settings","album","focus"]',
+      );
+      await waitFor(
+        "the settings and album windows",
+        () => desk.windowNamed("Purrloft Settings") && desk.windowNamed("Album"),
+      );
+      for (const label of ["settings", "album"]) {
+        await host.ask(label, `__purrloftHost.invoke("hide_window", {}); return true;`);
+      }
+      await host.ask("island", `__purrloftEmit("tray", "stop"); return true;`);
     });
 
     for (const [command, title] of [

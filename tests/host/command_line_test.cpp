@@ -47,6 +47,23 @@ TEST(CommandLine, EachFormAsksForItsAction) {
     }
 }
 
+TEST(CommandLine, TheDesktopEntrysActionsChooseATrayItem) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{}, ""},
+        {{"--open"}, "open"},
+        {{"--settings"}, "settings"},
+        {{"--autostart", "--album"}, "album"},
+        {{"--focus"}, "focus"},
+        {{"--album", "--settings"}, "settings"},  // the last one wins
+    };
+    for (const auto& [args, item] : cases) {
+        const CommandLine line = parse(args);
+        EXPECT_EQ(line.action, Action::Run);
+        EXPECT_EQ(line.item, item) << (args.empty() ? "(none)" : args.back());
+    }
+    EXPECT_EQ(parse({"--quit"}).action, Action::Mistake);
+}
+
 TEST(CommandLine, TheTextsNameTheProgramItsVersionAndTheWayToHelp) {
     EXPECT_EQ(versionText(), "purrloft 0.1.1\n");
     EXPECT_NE(helpText().find("--autostart"), std::string::npos);

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/command_line.h"
 #include "app/host_core.h"
 #include "app/identity.h"
 #include "assets/assets.h"
@@ -58,8 +60,9 @@ glib::Ref<WebKitWebContext> newPagesContext() {
 
 class Shell : public PageHost {
   public:
-    Shell(Paths paths, bool autostarted, ShellHooks hooks)
+    Shell(Paths paths, bool autostarted, std::string item, ShellHooks hooks)
         : hooks_(std::move(hooks)),
+          item_(std::move(item)),
           windows_(*this, [this](const std::string& label) { core_.closeRequested(label); }),
           desk_(queue_, windows_),
           island_(shared_, choice_, desk_),
@@ -80,6 +83,7 @@ class Shell : public PageHost {
   private:
     static void onStartup(GApplication*, gpointer self);
     static void onActivate(GApplication*, gpointer self);
+    static void onTrayAction(GSimpleAction*, GVariant* item, gpointer self);
     static gboolean onQuitSignal(gpointer self);
 
     void setup();
@@ -90,6 +94,7 @@ class Shell : public PageHost {
     [[noreturn]] void fatal(const std::string& message);
 
     ShellHooks hooks_;
+    std::string item_;  // the tray item this start chose: sent on, or kept for the island
     MainQueue queue_;
     IslandShared shared_;
     ScreenChoice choice_;
@@ -115,6 +120,10 @@ int Shell::run(const char* program) {
     app_.reset(g_application_new(id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
     g_signal_connect(app_.get(), "startup", G_CALLBACK(onStartup), this);
     g_signal_connect(app_.get(), "activate", G_CALLBACK(onActivate), this);
+    // A later start that chose a tray item (the desktop entry's actions) sends it here.
+    glib::Ref<GSimpleAction> tray(g_simple_action_new("tray", G_VARIANT_TYPE_STRING));
+    g_signal_connect(tray.get(), "activate", G_CALLBACK(onTrayAction), this);
+    g_action_map_add_action(G_ACTION_MAP(app_.get()), G_ACTION(tray.get()));
 
     // Registering settles which instance runs: the first one sets up here (startup); a second
     // one only activates the first and ends. A first instance that is ending may still hold the
@@ -127,6 +136,13 @@ int Shell::run(const char* program) {
             fatal(error ? error->message : "the application could not be registered");
         }
         g_usleep(kRegisterRetryMicroseconds);
+    }
+    if (g_application_get_is_remote(app_.get()) && !item_.empty()) {
+        g_action_group_activate_action(G_ACTION_GROUP(app_.get()), "tray",
+                                       g_variant_new_string(item_.c_str()));
+        if (GDBusConnection* bus = g_application_get_dbus_connection(app_.get()))
+            g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+        return 0;
     }
     // Only the program's name: "--autostart" is the Host's, not GApplication's.
     char* args[] = {const_cast<char*>(program), nullptr};
@@ -246,6 +262,13 @@ void Shell::onActivate(GApplication*, gpointer self) {
     shell->core_.secondInstance();
 }
 
+void Shell::onTrayAction(GSimpleAction*, GVariant* item, gpointer self) {
+    auto* shell = static_cast<Shell*>(self);
+    if (!shell->primary_ || !item) return;
+    shell->windows_.showIsland();
+    shell->core_.startChose(g_variant_get_string(item, nullptr));
+}
+
 gboolean Shell::onQuitSignal(gpointer self) {
     static_cast<Shell*>(self)->beginQuit();
     return G_SOURCE_CONTINUE;
@@ -264,6 +287,10 @@ void Shell::call(const std::string& label, BridgeCall call, std::shared_ptr<Pend
 // "media" goes out only when the reading changes, and the first one can leave before a page
 // listens: a page that starts listening gets the reading as it stands.
 void Shell::listening(const std::string& label, std::string_view event) {
+    // The item this start chose waits for the island to hear the tray.
+    if (label == kIsland && event == "tray" && !item_.empty()) {
+        core_.startChose(std::exchange(item_, std::string()));
+    }
     if (event != "media" || !media_) return;
     if (auto reading = media_->latest())
         windows_.deliver(label, event, eventScript(event, reading->toJson()));
@@ -320,7 +347,8 @@ void Shell::fatal(const std::string& message) {
 int runShell(int argc, char** argv, ShellHooks hooks) {
     Paths paths = Paths::fromEnvironment();
     installPanicReport(paths.logFile);
-    Shell shell(std::move(paths), hasAutostartFlag(argc, argv), std::move(hooks));
+    const CommandLine line = parseCommandLine(argc, argv);
+    Shell shell(std::move(paths), line.autostarted, line.item, std::move(hooks));
     return shell.run(argc > 0 ? argv[0] : "purrloft");
 }
 
