@@ -29,7 +29,7 @@ class Platform {
     virtual void setWindowMode(WindowMode mode) = 0;  // set_window_mode steps 1 to 3
     virtual void setHitRects(std::vector<IslandRect> rects) = 0;
     // What the island shows (logical pixels, window coordinates); answers whether the window is
-    // cut to it, which it is only where no compositor can make its other pixels see-through.
+    // cut to it.
     virtual bool setWindowShape(std::vector<IslandRect> rects) = 0;
     virtual void reposition() = 0;                        // place_island for the current mode
     virtual std::vector<ScreenRecord> listScreens() = 0;  // system order

@@ -127,16 +127,11 @@ export async function desktopTests(session) {
     await test(
       name("clicks below the open island reach the window below; on it, the island takes them"),
       async () => {
-        const belowFrame = desk.topLevelOf(below.id);
-        const islandFrame = desk.topLevelOf(island);
-        await waitFor(
-          "the island under the pointer",
-          () => desk.windowUnderPointer(960, top + 100) === islandFrame,
-        );
-        await waitFor(
-          "the window below under the pointer",
-          () => desk.windowUnderPointer(960, top + 260) === belowFrame,
-        );
+        // The window under the pointer: its frame or, as some window managers tell it, itself.
+        const under = (y, id) =>
+          [String(id), desk.topLevelOf(id)].includes(desk.windowUnderPointer(960, top + y));
+        await waitFor("the island under the pointer", () => under(100, island));
+        await waitFor("the window below under the pointer", () => under(260, below.id));
       },
     );
 

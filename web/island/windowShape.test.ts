@@ -75,11 +75,10 @@ describe("the shape sent to the Host", () => {
   function harness(answer: unknown) {
     const sent: IslandRect[][] = [];
     const queued: (() => void)[] = [];
-    let reply = answer;
     const shape = new WindowShape(
       async (rects) => {
         sent.push(rects);
-        return reply;
+        return answer;
       },
       () => 720,
       (callback) => queued.push(callback),
@@ -89,7 +88,7 @@ describe("the shape sent to the Host", () => {
       await Promise.resolve();
       await Promise.resolve();
     };
-    return { shape, sent, flush, answer: (a: unknown) => (reply = a) };
+    return { shape, sent, flush };
   }
 
   it("the island and the cat go out together, once per task, only when changed", async () => {
@@ -118,19 +117,16 @@ describe("the shape sent to the Host", () => {
     expect(h.sent).toEqual([[{ x: 268, y: 0, w: 184, h: 1 }]]);
   });
 
-  it("while the Host does not cut the window, nothing is sent until a refresh", async () => {
-    const h = harness(false);
-    h.shape.setIsland({ x: 268, y: 0, w: 184, h: 24 }, 0);
-    await h.flush();
-    expect(h.shape.wanted).toBe(false);
-    h.shape.setIsland({ x: 188, y: 0, w: 344, h: 32 }, 0);
-    await h.flush();
-    expect(h.sent).toHaveLength(1);
-    // The compositor went away: the screen changed, and the Host now cuts the window.
-    h.answer(true);
-    h.shape.refresh();
-    await h.flush();
-    expect(h.sent.at(-1)).toEqual([{ x: 188, y: 0, w: 344, h: 32 }]);
-    expect(h.shape.wanted).toBe(true);
-  });
+  it.each([false, null])(
+    "while the Host does not cut the window (answer %s), nothing more is sent",
+    async (reply) => {
+      const h = harness(reply);
+      h.shape.setIsland({ x: 268, y: 0, w: 184, h: 24 }, 0);
+      await h.flush();
+      expect(h.shape.wanted).toBe(false);
+      h.shape.setIsland({ x: 188, y: 0, w: 344, h: 32 }, 0);
+      await h.flush();
+      expect(h.sent).toHaveLength(1);
+    },
+  );
 });

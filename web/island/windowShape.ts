@@ -1,6 +1,7 @@
-// What the island's window shows, for the Host: without a compositing manager the window cannot be
-// see-through, so the Host cuts it to these parts (the island's box with its rounded bottom
-// corners, and the cat while he is out) and everything else shows the desktop.
+// What the island's window shows, for the Host, which cuts the window to it: the island's box with
+// its rounded bottom corners, and the cat while he is out. Without a compositing manager the rest
+// of the window would show black; with one, WebKitGTK's software drawing would keep old pixels
+// wherever the page turns see-through (a shrunk island, the places the cat has left).
 import type { IslandRect } from "../shared/bridge";
 import { TAB } from "./geometry";
 
@@ -78,15 +79,14 @@ export function paintedShape(
 
 /**
  * Gathers the parts and sends them, once per task and only when they changed. The Host answers
- * whether it cuts the window; while it does not (a compositor, or outside the Host), nothing is
- * sent again until `refresh`, and `wanted` tells the painters not to trace their pictures.
+ * whether it cuts the window; where it does not (outside the Host), nothing is sent again and
+ * `wanted` tells the painters not to trace their pictures.
  */
 export class WindowShape {
   private island: IslandRect[] = [];
   private cat: IslandRect[] = [];
   private lastSent = "";
   private scheduled = false;
-  private force = true;
   /** Whether the Host cuts the window to the shape; assumed until it answers. */
   wanted = true;
 
@@ -111,14 +111,8 @@ export class WindowShape {
     this.later();
   }
 
-  /** Sends the shape again and hears anew whether it is wanted (the compositor may have come or gone). */
-  refresh(): void {
-    this.force = true;
-    this.later();
-  }
-
   private later(): void {
-    if (this.scheduled || (!this.wanted && !this.force)) return;
+    if (this.scheduled || !this.wanted) return;
     this.scheduled = true;
     this.schedule(() => {
       this.scheduled = false;
@@ -129,8 +123,7 @@ export class WindowShape {
   private publish(): void {
     const rects = [...this.island, ...this.cat];
     const text = JSON.stringify(rects.map((r) => [r.x, r.y, r.w, r.h]));
-    if (text === this.lastSent && !this.force) return;
-    this.force = false;
+    if (text === this.lastSent) return;
     this.lastSent = text;
     void this.send(rects).then(
       (answer) => {

@@ -30,7 +30,7 @@ void LinuxPlatform::setTrayState(const TrayState& state) {
 bool LinuxPlatform::setWindowShape(std::vector<IslandRect> rects) {
     queue_.post(
         [this, rects = std::move(rects)]() mutable { windows_.setIslandShape(std::move(rects)); });
-    return windows_.cutsIslandShape();
+    return true;
 }
 
 void LinuxPlatform::openUrl(const std::string& url) { openUri(url); }

@@ -186,8 +186,6 @@ void Shell::setup() {
     webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     registerAppScheme(context_.get());
     windows_.createIsland(context_.get());
-    // The page sends its shape again on a screen change: the window is cut to it, or made whole.
-    windows_.onCompositingChanged([this] { platform_.emitTo(kIsland, "screen-changed", nullptr); });
 
     core_.start();
     choice_.set(core_.initialScreenChoice());

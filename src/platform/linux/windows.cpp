@@ -195,10 +195,6 @@ void ShellWindows::applyIslandShape() {
     Slot* s = slot(kIsland);
     GdkWindow* gdk = s ? gtk_widget_get_window(s->window.get()) : nullptr;
     if (!gdk) return;
-    if (composited_.load()) {
-        gdk_window_shape_combine_region(gdk, nullptr, 0, 0);
-        return;
-    }
     // GDK's window coordinates are the page's pixels; each part covers the pixels it touches.
     cairo_region_t* region = cairo_region_create();
     for (const IslandRect& r : shape_) {
@@ -289,7 +285,6 @@ void ShellWindows::updateIslandBackground() {
     // Without a compositor transparent pixels show black anyway; say so, rather than leave it to
     // whatever the X server happens to show.
     const bool composited = gdk_screen_is_composited(screen_);
-    composited_.store(composited);
     const GdkRGBA clear{0, 0, 0, composited ? 0.0 : 1.0};
     webkit_web_view_set_background_color(s.page->view(), &clear);
 }
@@ -321,10 +316,7 @@ gboolean ShellWindows::onIslandMapped(GtkWidget*, GdkEvent*, gpointer self) {
 }
 
 void ShellWindows::onCompositedChanged(GdkScreen*, gpointer self) {
-    auto* windows = static_cast<ShellWindows*>(self);
-    windows->updateIslandBackground();
-    windows->applyIslandShape();
-    if (windows->compositingChanged_) windows->compositingChanged_();
+    static_cast<ShellWindows*>(self)->updateIslandBackground();
 }
 
 }  // namespace purrloft

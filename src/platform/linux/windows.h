@@ -48,15 +48,11 @@ class ShellWindows {
     void placeIsland(const PixelRect& rect);
     void setIslandTakesFocus(bool takes);
     void setIslandClickThrough(bool through);
-    // What the island's page shows (logical pixels). Without a compositor the window is cut to it,
-    // as its other pixels would show black; with one, the window stays whole and see-through.
+    // What the island's page shows (logical pixels): the window is cut to it. Without a
+    // compositor its other pixels would show black; with one, WebKit's software drawing keeps old
+    // pixels where the page has turned see-through (it draws updates over its backing store), and
+    // the cut takes them away.
     void setIslandShape(std::vector<IslandRect> rects);
-    // Whether the island is cut to its shape: no compositor (any thread).
-    bool cutsIslandShape() const { return !composited_.load(); }
-    // Told when the compositor comes or goes (main thread), so the page sends its shape again.
-    void onCompositingChanged(std::function<void()> changed) {
-        compositingChanged_ = std::move(changed);
-    }
     // Shows the island without taking the focus.
     void showIsland();
     void hide(std::string_view label);
@@ -102,9 +98,7 @@ class ShellWindows {
     std::array<std::atomic<bool>, 3> made_{};
     std::atomic<unsigned long> islandXid_{0};
     bool clickThrough_ = false;
-    std::atomic<bool> composited_{false};
     std::vector<IslandRect> shape_;  // main thread
-    std::function<void()> compositingChanged_;
     int leftToLeave_ = 0;
     std::function<void()> allLeft_;
 };

@@ -131,10 +131,7 @@ export async function bootIsland(): Promise<void> {
     outings.onCursor(cursor.x, cursor.y, cursor.drag, cursor.button);
   });
   await listenHost("tray", (payload) => onTrayItem(tray, payload));
-  await listenHost("screen-changed", () => {
-    void hostCommands.reposition();
-    island.shape.refresh();
-  });
+  await listenHost("screen-changed", () => void hostCommands.reposition());
   await listenHost("desktop-changed", () => outings.desktopChanged());
 
   const sendTray = () => void hostCommands.setTrayState(trayState({ wallet, focus, outings, prefs }));
