@@ -136,19 +136,28 @@ DesktopWindows::Connection* DesktopWindows::connection() {
         cookies[i] = xcb_intern_atom(
             conn->c(), 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
     }
-    auto shapeVersion = xcb_shape_query_version(conn->c());
-    auto saverVersion = xcb_screensaver_query_version(conn->c(), 1, 1);
+    // A request of an extension the server lacks closes the connection: XWayland has no screen
+    // saver extension. Only those present are asked.
+    const auto present = [&](xcb_extension_t* ext) {
+        const xcb_query_extension_reply_t* r = xcb_get_extension_data(conn->c(), ext);
+        return r && r->present;
+    };
+    const bool hasShape = present(&xcb_shape_id), hasSaver = present(&xcb_screensaver_id);
+    xcb_shape_query_version_cookie_t shapeVersion{};
+    if (hasShape) shapeVersion = xcb_shape_query_version(conn->c());
+    xcb_screensaver_query_version_cookie_t saverVersion{};
+    if (hasSaver) saverVersion = xcb_screensaver_query_version(conn->c(), 1, 1);
     for (size_t i = 0; i < kAtomCount; ++i) {
         Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(conn->c(), cookies[i], nullptr));
         if (!r) return nullptr;
         conn->atom[i] = r->atom;
     }
     Reply<xcb_shape_query_version_reply_t> shape(
-        xcb_shape_query_version_reply(conn->c(), shapeVersion, nullptr));
+        hasShape ? xcb_shape_query_version_reply(conn->c(), shapeVersion, nullptr) : nullptr);
     conn->shape = shape && (shape->major_version > 1 ||
                             (shape->major_version == 1 && shape->minor_version >= 1));
     Reply<xcb_screensaver_query_version_reply_t> saver(
-        xcb_screensaver_query_version_reply(conn->c(), saverVersion, nullptr));
+        hasSaver ? xcb_screensaver_query_version_reply(conn->c(), saverVersion, nullptr) : nullptr);
     conn->screenSaver = saver != nullptr;
     connection_ = std::move(conn);
     return connection_.get();

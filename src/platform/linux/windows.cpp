@@ -92,8 +92,9 @@ void ShellWindows::createIsland(WebKitWebContext* context) {
     gtk_window_set_skip_pager_hint(w, TRUE);
     gtk_window_set_keep_above(w, TRUE);
     gtk_window_set_type_hint(w, GDK_WINDOW_TYPE_HINT_UTILITY);
-    gtk_window_set_focus_on_map(w, FALSE);
-    gtk_window_set_accept_focus(w, TRUE);  // the onboarding has text fields
+    // Shown without the focus: it takes none until mapped. (A window mapped with a user time of
+    // 0, GTK's way of saying "do not focus", is marked by KWin as demanding attention.)
+    gtk_window_set_accept_focus(w, FALSE);
 
     // Transparent: the page draws the island's shape.
     screen_ = gtk_widget_get_screen(s.window.get());
@@ -168,7 +169,10 @@ void ShellWindows::placeIsland(const PixelRect& rect) {
 }
 
 void ShellWindows::setIslandTakesFocus(bool takes) {
-    if (GtkWindow* w = window(kIsland)) gtk_window_set_accept_focus(w, takes);
+    takesFocus_ = takes;
+    Slot* s = slot(kIsland);
+    if (s && gtk_widget_get_mapped(s->window.get()))
+        gtk_window_set_accept_focus(GTK_WINDOW(s->window.get()), takes);
 }
 
 void ShellWindows::setIslandClickThrough(bool through) {
@@ -312,6 +316,8 @@ gboolean ShellWindows::onIslandMapped(GtkWidget*, GdkEvent*, gpointer self) {
     auto* windows = static_cast<ShellWindows*>(self);
     if (windows->clickThrough_) windows->setIslandClickThrough(true);
     windows->applyIslandShape();
+    // The onboarding has text fields: once shown, a click may give it the keyboard.
+    windows->setIslandTakesFocus(windows->takesFocus_);
     return FALSE;
 }
 
