@@ -202,6 +202,14 @@ export class Desktop {
       window = String(Number(parent));
     }
   }
+  /** The frame a window manager drew around a window, as the user sees it (without invisible borders). */
+  visibleFrame(id) {
+    const g = this.geometry(id);
+    const [left, right, top, bottom] = this.x("xprop", "-id", String(id), "_NET_FRAME_EXTENTS")
+      .match(/\d+/g)
+      ?.map(Number) ?? [0, 0, 0, 0];
+    return { x: g.x - left, y: g.y - top, w: g.w + left + right, h: g.h + top + bottom };
+  }
   /** The managed windows, bottom of the stack first. */
   stacking() {
     return (this.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING").match(/0x[0-9a-f]+/g) ?? []).map((id) =>

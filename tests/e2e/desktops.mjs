@@ -112,10 +112,11 @@ export async function desktopTests(session) {
         await waitFor("the panel", placed(600, 720));
         await sleep(600);
         const picture = desk.pixels(join(shots, `${session}-pill.png`));
-        // The white window's inside, under the panel-sized island: below the pill, all of it.
+        // The white window's inside, under the panel-sized island, well below the pill (and below
+        // the notice GNOME keeps over the top centre while nobody touches it).
         const stray = strayPixels(
           picture,
-          { x0: 600, x1: 1320, y0: top + 70, y1: top + 320 },
+          { x0: 600, x1: 1320, y0: top + 130, y1: top + 320 },
           [255, 255, 255],
         );
         expect(stray.length === 0, `the island's window shows where it draws nothing: ${describe(stray)}`);
@@ -130,7 +131,11 @@ export async function desktopTests(session) {
         // The window under the pointer: its frame or, as some window managers tell it, itself.
         const under = (y, id) =>
           [String(id), desk.topLevelOf(id)].includes(desk.windowUnderPointer(960, top + y));
-        await waitFor("the island under the pointer", () => under(100, island));
+        await waitFor("the island under the pointer", () => under(100, island)).catch((error) => {
+          throw new Error(
+            `${error.message}: ${desk.windowUnderPointer(960, top + 100)}, not ${island} or ${desk.topLevelOf(island)}; ${desk.x("xdotool", "getmouselocation")}`,
+          );
+        });
         await waitFor("the window below under the pointer", () => under(260, below.id));
       },
     );
@@ -202,6 +207,34 @@ export async function desktopTests(session) {
       await waitFor("the open island", async () => (await islandHeight()) === "160px");
     });
 
+    for (const [command, title] of [
+      ["show_settings", "Purrloft Settings"],
+      ["show_album", "Album"],
+    ]) {
+      await test(name(`${command}: its window comes centred, 330 pixels down, with the focus`), async () => {
+        await host.invoke("island", command, command === "show_settings" ? { tab: null } : {});
+        const window = await waitFor(`the window "${title}"`, () => desk.windowNamed(title));
+        const frame = () => desk.visibleFrame(window);
+        await waitFor("the frame centred", () => {
+          const f = frame();
+          return Math.abs(f.x - (1920 - f.w) / 2) <= 1 && f.y === 330;
+        }).catch((error) => {
+          throw new Error(`${error.message}: ${JSON.stringify(frame())}`);
+        });
+        // GNOME gives a window a program shows by itself the focus only on a fresh user event; the
+        // fake input of a test is not one, so there it says the window is ready instead.
+        const focused = () => desk.x("xdotool", "getactivewindow").trim() === window;
+        const ready = () => desk.x("xprop", "-id", window, "_NET_WM_STATE").includes("DEMANDS_ATTENTION");
+        await waitFor(session === "gnome" ? "the focus on it, or its notice" : "the focus on it", () =>
+          session === "gnome" ? focused() || ready() : focused(),
+        );
+        await host.ask(
+          command === "show_settings" ? "settings" : "album",
+          `__purrloftHost.invoke("hide_window", {}); return true;`,
+        );
+      });
+    }
+
     await test(name("the desktop entry's actions, started while it runs, reach the island"), async () => {
       const entry = readFileSync(join(root, "packaging/dev.quillfern.zibbo.desktop"), "utf8");
       const actions = [...entry.matchAll(/^\[Desktop Action (\w+)\]\nName=.+\nExec=purrloft (--\w+)$/gm)];
@@ -232,29 +265,6 @@ export async function desktopTests(session) {
       }
       await host.ask("island", `__purrloftEmit("tray", "stop"); return true;`);
     });
-
-    for (const [command, title] of [
-      ["show_settings", "Purrloft Settings"],
-      ["show_album", "Album"],
-    ]) {
-      await test(name(`${command}: its window comes centred, 330 pixels down, with the focus`), async () => {
-        await host.invoke("island", command, command === "show_settings" ? { tab: null } : {});
-        const window = await waitFor(`the window "${title}"`, () => desk.windowNamed(title));
-        const frame = () => desk.geometry(desk.topLevelOf(window));
-        await waitFor("the frame centred", () => {
-          const f = frame();
-          return Math.abs(f.x - (1920 - f.w) / 2) <= 1 && f.y === 330;
-        }).catch((error) => {
-          throw new Error(`${error.message}: ${JSON.stringify(frame())}`);
-        });
-        await waitFor("the focus on it", () => desk.x("xdotool", "getactivewindow").trim() === window);
-        await host.invoke("island", "hide_window", {}).catch(() => null);
-        await host.ask(
-          command === "show_settings" ? "settings" : "album",
-          `__purrloftHost.invoke("hide_window", {}); return true;`,
-        );
-      });
-    }
 
     await test(name("quitting writes a change the page made a moment before"), async () => {
       await host.ask(

@@ -1,15 +1,7 @@
 // Wayland desktops for the end-to-end tests: KWin and GNOME Shell, headless, each with XWayland, in
 // the desktop's private home. Answers the environment an X client of that desktop needs.
 import { execFileSync } from "node:child_process";
-import {
-  copyFileSync,
-  existsSync,
-  mkdirSync,
-  readFileSync,
-  readdirSync,
-  realpathSync,
-  writeFileSync,
-} from "node:fs";
+import { copyFileSync, existsSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { waitFor } from "./desktop.mjs";
 
@@ -71,6 +63,9 @@ export async function startWaylandSession(desk, session, width, height) {
       );
       return true;
     });
+    // The session's first notice ("Logged in as a privileged user") hangs over the top centre a
+    // few seconds, whatever the banner setting says.
+    await new Promise((done) => setTimeout(done, 7000));
   }
   return env;
 }
@@ -83,14 +78,8 @@ async function startKwin(desk, width, height) {
   const told = join(desk.home, "kwin-display");
   // KWin gives its session program the XWayland display; the program lives as long as KWin.
   const session = `sh -c 'printf "%s\\n" "$DISPLAY" > ${told}.part && mv ${told}.part ${told}; while kill -0 $PPID 2>/dev/null; do sleep 1; done'`;
-  // Its screenshots are for the programs whose desktop entry asks for them: the tests' python.
-  const apps = join(desk.env.XDG_DATA_HOME, "applications");
-  mkdirSync(apps, { recursive: true });
-  writeFileSync(
-    join(apps, "purrloft-e2e-screenshot.desktop"),
-    `[Desktop Entry]\nType=Application\nName=Screenshot\nNoDisplay=true\nExec=${realpathSync("/usr/bin/python3")} %f\nX-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2\n`,
-  );
-  execFileSync("kbuildsycoca5", ["--noincremental"], { env: desk.env, stdio: "ignore" });
+  // Its screenshots are for trusted programs; in a desktop made for the tests, the tests are.
+  desk.env.KWIN_SCREENSHOT_NO_PERMISSION_CHECKS = "1";
   desk.spawn(binary, [
     "--virtual",
     "--xwayland",

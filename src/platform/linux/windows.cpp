@@ -92,9 +92,7 @@ void ShellWindows::createIsland(WebKitWebContext* context) {
     gtk_window_set_skip_pager_hint(w, TRUE);
     gtk_window_set_keep_above(w, TRUE);
     gtk_window_set_type_hint(w, GDK_WINDOW_TYPE_HINT_UTILITY);
-    // Shown without the focus: it takes none until mapped. (A window mapped with a user time of
-    // 0, GTK's way of saying "do not focus", is marked by KWin as demanding attention.)
-    gtk_window_set_accept_focus(w, FALSE);
+    gtk_window_set_focus_on_map(w, FALSE);
 
     // Transparent: the page draws the island's shape.
     screen_ = gtk_widget_get_screen(s.window.get());
@@ -230,7 +228,13 @@ void ShellWindows::showPanel(std::string_view label, const std::optional<Monitor
         // Before its first showing the frame is not known: placed again once it is.
         if (!s->frame) s->placeOnMap = monitor;
     }
-    gtk_window_present(GTK_WINDOW(s->window.get()));
+    // Asked for by the user (a tray item, a click in another window): with the server's time of
+    // now, so that a window manager's focus stealing prevention gives it the focus.
+    gtk_widget_realize(s->window.get());
+    GdkWindow* gdk = gtk_widget_get_window(s->window.get());
+    const guint32 now =
+        gdk && GDK_IS_X11_WINDOW(gdk) ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME;
+    gtk_window_present_with_time(GTK_WINDOW(s->window.get()), now);
 }
 
 // Centred by the window's outer size, its frame included.
@@ -316,9 +320,30 @@ gboolean ShellWindows::onIslandMapped(GtkWidget*, GdkEvent*, gpointer self) {
     auto* windows = static_cast<ShellWindows*>(self);
     if (windows->clickThrough_) windows->setIslandClickThrough(true);
     windows->applyIslandShape();
-    // The onboarding has text fields: once shown, a click may give it the keyboard.
+    // The onboarding has text fields: a click may give it the keyboard (not while he is out).
     windows->setIslandTakesFocus(windows->takesFocus_);
+    windows->dropDemandsAttention();
     return FALSE;
+}
+
+// KWin marks a window shown without the focus as demanding attention, and task bars then flash
+// it; a desktop cat never asks for attention that way.
+void ShellWindows::dropDemandsAttention() {
+    Slot* s = slot(kIsland);
+    GdkWindow* gdk = s ? gtk_widget_get_window(s->window.get()) : nullptr;
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return;
+    Display* x = GDK_WINDOW_XDISPLAY(gdk);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = GDK_WINDOW_XID(gdk);
+    e.xclient.message_type = XInternAtom(x, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0;  // remove
+    e.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(x, "_NET_WM_STATE_DEMANDS_ATTENTION", False));
+    e.xclient.data.l[3] = 1;  // asked by the program itself
+    XSendEvent(x, GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_window_get_screen(gdk))), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
 }
 
 void ShellWindows::onCompositedChanged(GdkScreen*, gpointer self) {

@@ -85,6 +85,7 @@ class ShellWindows {
     void placePanel(Slot& s, const Monitor& monitor);
     void updateIslandBackground();
     void applyIslandShape();
+    void dropDemandsAttention();
     static gboolean onPanelMapped(GtkWidget* window, GdkEvent*, gpointer self);
     static gboolean onDelete(GtkWidget* window, GdkEvent*, gpointer self);
     static gboolean onIslandDraw(GtkWidget*, cairo_t* cr, gpointer);
