@@ -65,8 +65,6 @@ export async function outingTests(desk, start) {
     await test("let out from the tray, he stands on a real window's top edge over a full-window island", async () => {
       await host.ready("island");
       await waitFor("the strip", placedAt(868, 0, 184, 24), 20000);
-      const before = join(shots, "outing-desktop.png");
-      desk.screenshot(before);
       // Coming out facing left and sitting wherever he lands: over the front window.
       await host.ask("island", `Math.random = () => 0.9; return true;`);
       await waitFor("the tray heard", () =>
@@ -84,21 +82,8 @@ export async function outingTests(desk, start) {
         20000,
       );
       await sleep(500);
-      // Without a compositing manager the island's see-through parts show black: the picture lays
-      // the island's painted pixels over the desktop as it was before he came out.
-      const island = join(shots, "outing-island.png");
-      desk.screenshot(island);
-      desk.x(
-        "convert",
-        before,
-        "(",
-        island,
-        "-transparent",
-        "black",
-        ")",
-        "-composite",
-        join(shots, "outing.png"),
-      );
+      // For a person to look at; the desktops suite checks the pixels around him.
+      desk.screenshot(join(shots, "outing.png"));
     });
 
     await test("moving the window carries him along", async () => {

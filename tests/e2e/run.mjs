@@ -1,6 +1,6 @@
-// End-to-end tests of the Host as a real process: Xvfb with openbox, a private session bus and a
-// throw-away home; windows inspected with the X tools, the store file read from disk, a
-// screenshot left in test-results/e2e/ for a person to look at.
+// End-to-end tests of the Host as a real process: Xvfb with openbox, then each desktop of the
+// desktops suite; a private session bus and a throw-away home; windows inspected with the X
+// tools, the store file read from disk, screenshots left in test-results/e2e/ for a person.
 //
 //   node tests/e2e/run.mjs [report.json]
 //
@@ -31,6 +31,7 @@ import {
 } from "./harness.mjs";
 import { mprisPlugin, startMpv, writeTone } from "./peers.mjs";
 import { albumTests } from "./album.mjs";
+import { SESSIONS, desktopTests } from "./desktops.mjs";
 import { keyboardWalkTests } from "./keyboardWalk.mjs";
 import { outingTests } from "./outings.mjs";
 import { trayHostTests } from "./trayhost.mjs";
@@ -900,6 +901,12 @@ try {
   foreign.close();
 }
 
-console.log(`e2e: ${counts.passed} passed, ${counts.failed} failed`);
+// Each desktop of its own, one after the other (GNOME Shell and KWin both want the session bus).
+for (const session of SESSIONS) {
+  console.log(`e2e: the island on ${session}`);
+  await desktopTests(session);
+}
+
+console.log(`e2e: ${counts.passed} passed, ${counts.failed} failed, ${counts.skipped} skipped`);
 writeReport(counts);
 process.exit(counts.failed > 0 ? 1 : 0);
