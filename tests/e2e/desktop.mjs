@@ -329,9 +329,12 @@ export class Fakes extends LineChild {
   window(plan) {
     return this.send({ window: plan }, 15000);
   }
-  /** A dock along the top edge that reserves `height` pixels of the screen. */
-  dock(height) {
-    return this.send({ dock: { height } }, 15000);
+  /** A dock along the bottom (or top) edge that reserves `height` pixels of the screen: {id}. */
+  dock(height, edge = "bottom") {
+    return this.send({ dock: { height, edge } }, 15000);
+  }
+  undock(id) {
+    return this.send({ undock: Number(id) }, 15000);
   }
   /** Starts a player or changes what it plays. */
   player(plan) {

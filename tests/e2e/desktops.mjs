@@ -104,6 +104,22 @@ export async function desktopTests(session) {
       },
     );
 
+    if (session === "openbox" || session === "xfwm4") {
+      await test(
+        name("a panel that comes along the top moves the island below it; gone, it goes back"),
+        async () => {
+          const at = (y) => () => {
+            const g = desk.geometry(island);
+            return g.y === y && g.x + g.w / 2 === 960;
+          };
+          const panel = await fakes.dock(27, "top");
+          await waitFor("the island below the panel", at(27));
+          await fakes.undock(panel.id);
+          await waitFor("the island at the top again", at(0));
+        },
+      );
+    }
+
     await test(
       name("the pointer on the tab peeks; around the pill the window below shows; a click opens it"),
       async () => {

@@ -4,7 +4,8 @@
 //
 //   {"id": 1, "window": {"title": "Notes", "x": 100, "y": 100, "w": 400, "h": 300,
 //                        "activate": true}}                 framed, and focused when asked
-//   {"id": 2, "dock": {"height": 40}}                      a dock along the bottom edge
+//   {"id": 2, "dock": {"height": 40, "edge": "top"}}      a dock along the bottom (or top) edge
+//   {"id": 6, "undock": 12345}                             that dock gone
 //   {"id": 3, "player": {"suffix": "tunes", "entry": "tunes", "status": "Playing",
 //                        "title": "Song", "artists": ["Someone"], "album": "Songs"}}
 //   {"id": 4, "tray": "watch" | "read" | "click" | "activate", "item": "Quit"}
@@ -62,16 +63,17 @@ json makeWindow(const json& plan) {
     return {{"id", w}, {"pid", ::getpid()}, {"frame", frameOf(w)}};
 }
 
-// A dock along the bottom of the screen that reserves its height, as a desktop panel does.
+// A dock along the bottom (or top) of the screen that reserves its height, as a desktop panel does.
 json makeDock(const json& plan) {
     const long height = plan.value("height", 40L);
+    const bool top = plan.value("edge", std::string("bottom")) == "top";
     Display* d = desk().display();
     const long width = DisplayWidth(d, DefaultScreen(d));
     const long screenHeight = DisplayHeight(d, DefaultScreen(d));
     TestWindows::Plan s;
     s.title = "Dock";
     s.x = 0;
-    s.y = static_cast<int>(screenHeight - height);
+    s.y = top ? 0 : static_cast<int>(screenHeight - height);
     s.w = static_cast<unsigned>(width);
     s.h = static_cast<unsigned>(height);
     s.pid = static_cast<long>(::getpid());
@@ -79,6 +81,13 @@ json makeDock(const json& plan) {
     const Window w = desk().make(s);
     // left, right, top, bottom, then the start and end of each side's stretch
     long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    if (top) {
+        strut[2] = height;
+        strut[3] = 0;
+        strut[8] = 0;
+        strut[9] = width - 1;
+        strut[11] = 0;
+    }
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
@@ -146,6 +155,11 @@ json inputShape(Window w) {
 json handle(const json& request) {
     if (request.contains("window")) return makeWindow(request["window"]);
     if (request.contains("dock")) return makeDock(request["dock"]);
+    if (request.contains("undock")) {
+        XDestroyWindow(desk().display(), request["undock"].get<Window>());
+        XSync(desk().display(), False);
+        return nullptr;
+    }
     if (request.contains("player")) return player(request["player"]);
     if (request.contains("tray")) return trayRequest(request);
     if (request.contains("inputShape")) return inputShape(request["inputShape"].get<Window>());

@@ -26,7 +26,21 @@ export const catBoxJs = `
       box.y0 = Math.min(box.y0, y); box.y1 = Math.max(box.y1, y);
     }
   }
-  return box && { x0: at.x + box.x0 / ratio, y0: at.y + box.y0 / ratio, x1: at.x + box.x1 / ratio, y1: at.y + box.y1 / ratio };`;
+  if (!box) return null;
+  // A painted pixel nearest the middle: where a hand would touch him (the window shows only him).
+  const mx = (box.x0 + box.x1) / 2, my = (box.y0 + box.y1) / 2;
+  let touch = null;
+  for (let y = box.y0; y <= box.y1; y++) {
+    for (let x = box.x0; x <= box.x1; x++) {
+      if (data[4 * (y * width + x) + 3] < 250) continue;
+      const d = (x - mx) ** 2 + (y - my) ** 2;
+      if (!touch || d < touch.d) touch = { x, y, d };
+    }
+  }
+  return {
+    x0: at.x + box.x0 / ratio, y0: at.y + box.y0 / ratio, x1: at.x + box.x1 / ratio, y1: at.y + box.y1 / ratio,
+    touch: touch && { x: at.x + touch.x / ratio, y: at.y + touch.y / ratio },
+  };`;
 
 /** An xmessage window with its title, at a size and place; resolves once it is mapped. */
 async function xmessage(desk, title, geometry) {
@@ -113,12 +127,11 @@ export async function outingTests(desk, start) {
         "the window under the pointer beside him",
         () => desk.windowUnderPointer(beside, frame.y + 120) === frontFrame,
       );
-      const cx = Math.round((cat.x0 + cat.x1) / 2);
-      const cy = Math.round((cat.y0 + cat.y1) / 2);
-      await waitFor(
-        "the island under the pointer on him",
-        () => desk.windowUnderPointer(cx, cy) === islandFrame,
-      );
+      // On him: on a painted pixel (between his legs the window below shows, and takes the click).
+      await waitFor("the island under the pointer on him", async () => {
+        const touch = (await catBox())?.touch;
+        return touch && desk.windowUnderPointer(Math.round(touch.x), Math.round(touch.y)) === islandFrame;
+      });
       desk.x("xdotool", "mousemove", "10", "700");
     });
 
@@ -136,7 +149,7 @@ export async function outingTests(desk, start) {
           await sleep(300);
           return still ? now : null;
         });
-        const at = [Math.round((box.x0 + box.x1) / 2), Math.round((box.y0 + box.y1) / 2)];
+        const at = [Math.round(box.touch.x), Math.round(box.touch.y)];
         desk.x("xdotool", "mousemove", String(at[0]), String(at[1]));
         await sleep(300);
         return at;

@@ -39,7 +39,12 @@ export async function commandLineTests(desk) {
   const env = { ...desk.env };
   delete env.DISPLAY;
   const cases = [
-    { args: ["--help"], status: 0, stdout: /^Usage: purrloft \[--autostart\]\n/, stderr: /^$/ },
+    {
+      args: ["--help"],
+      status: 0,
+      stdout: /^Usage: purrloft \[--autostart\] \[--open \| --settings \| --album \| --focus\]\n/,
+      stderr: /^$/,
+    },
     { args: ["--version"], status: 0, stdout: /^purrloft \d+\.\d+\.\d+\n$/, stderr: /^$/ },
     { args: ["--autostart", "-h"], status: 0, stdout: /^Usage: purrloft/, stderr: /^$/ },
     {

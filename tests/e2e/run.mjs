@@ -231,7 +231,12 @@ try {
       "island",
       `window.cursors = []; await __purrloftHost.listen("cursor", (c) => cursors.push(c)); return true;`,
     );
-    await probed.invoke("island", "set_hit_rects", { rects: [{ x: 0, y: 0, w: 100, h: 50 }] });
+    // The window takes the mouse where it shows something and the page has a rectangle.
+    const rects = (r) => {
+      probed.invoke("island", "set_window_shape", { rects: [r] });
+      return probed.invoke("island", "set_hit_rects", { rects: [r] });
+    };
+    await rects({ x: 0, y: 0, w: 100, h: 50 });
     const lastCursor = () => probed.ask("island", "return cursors.at(-1) ?? null;");
 
     await waitFor(
@@ -251,7 +256,7 @@ try {
     expectEqual(sorted(await lastCursor()), { button: false, drag: false, x: 600, y: 200 }, "cursor");
 
     // New rectangles under a pointer that stands still take effect without a movement.
-    await probed.invoke("island", "set_hit_rects", { rects: [{ x: 550, y: 150, w: 100, h: 100 }] });
+    await rects({ x: 550, y: 150, w: 100, h: 100 });
     await waitFor("the island taking the mouse under a still pointer", () => {
       return /WINDOW=(\d+)/.exec(desk.x("xdotool", "getmouselocation", "--shell"))[1] !== rootWindow;
     });

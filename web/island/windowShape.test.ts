@@ -110,11 +110,11 @@ describe("the shape sent to the Host", () => {
     expect(h.sent.at(-1)).toEqual([{ x: 268, y: 0, w: 184, h: 24 }]);
   });
 
-  it("an island drawn 0 px high keeps the top row of the tab", async () => {
+  it("an island drawn smaller than the tab keeps the tab's box, with the tab's corners", async () => {
     const h = harness(true);
-    h.shape.setIsland({ x: 360, y: 0, w: 0, h: 0 }, 10);
+    h.shape.setIsland({ x: 360, y: 0, w: 0, h: 0 }, 22);
     await h.flush();
-    expect(h.sent).toEqual([[{ x: 268, y: 0, w: 184, h: 1 }]]);
+    expect(h.sent).toEqual([roundedBoxShape({ x: 268, y: 0, w: 184, h: 24 }, 10)]);
   });
 
   it.each([false, null])(

@@ -3,10 +3,12 @@
 // of the window would show black; with one, WebKitGTK's software drawing would keep old pixels
 // wherever the page turns see-through (a shrunk island, the places the cat has left).
 import type { IslandRect } from "../shared/bridge";
-import { TAB } from "./geometry";
+import { hitBox, targetSize } from "./geometry";
 
 type Send = (rects: IslandRect[]) => Promise<unknown>;
 type Schedule = (callback: () => void) => void;
+
+const TAB_RADIUS = targetSize("hidden", "room").radius;
 
 /** A pixel counts as shown from this alpha on: its colour over black is closer to it than to black. */
 const SHOWN_ALPHA = 128;
@@ -96,12 +98,13 @@ export class WindowShape {
     private readonly schedule: Schedule = (callback) => queueMicrotask(callback),
   ) {}
 
-  /** The drawn island. One drawn 0 px high keeps the top row of its tab, so the pointer can find it. */
+  /**
+   * The drawn island. One drawn smaller than the hidden tab (0 px high after a start at login, or
+   * growing from nothing) keeps the tab's box, where the pointer finds it.
+   */
   setIsland(rect: IslandRect, radius: number): void {
-    const bands = roundedBoxShape(rect, radius);
-    this.island = bands.length
-      ? bands
-      : [{ x: Math.round((this.windowWidth() - TAB.w) / 2), y: 0, w: TAB.w, h: 1 }];
+    const box = hitBox(rect, this.windowWidth());
+    this.island = roundedBoxShape(box, box === rect ? radius : TAB_RADIUS);
     this.later();
   }
 

@@ -167,10 +167,7 @@ void ShellWindows::placeIsland(const PixelRect& rect) {
 }
 
 void ShellWindows::setIslandTakesFocus(bool takes) {
-    takesFocus_ = takes;
-    Slot* s = slot(kIsland);
-    if (s && gtk_widget_get_mapped(s->window.get()))
-        gtk_window_set_accept_focus(GTK_WINDOW(s->window.get()), takes);
+    if (GtkWindow* w = window(kIsland)) gtk_window_set_accept_focus(w, takes);
 }
 
 void ShellWindows::setIslandClickThrough(bool through) {
@@ -320,8 +317,6 @@ gboolean ShellWindows::onIslandMapped(GtkWidget*, GdkEvent*, gpointer self) {
     auto* windows = static_cast<ShellWindows*>(self);
     if (windows->clickThrough_) windows->setIslandClickThrough(true);
     windows->applyIslandShape();
-    // The onboarding has text fields: a click may give it the keyboard (not while he is out).
-    windows->setIslandTakesFocus(windows->takesFocus_);
     windows->dropDemandsAttention();
     return FALSE;
 }

@@ -99,7 +99,6 @@ class ShellWindows {
     std::array<std::atomic<bool>, 3> made_{};
     std::atomic<unsigned long> islandXid_{0};
     bool clickThrough_ = false;
-    bool takesFocus_ = true;         // once mapped
     std::vector<IslandRect> shape_;  // main thread
     int leftToLeave_ = 0;
     std::function<void()> allLeft_;
