@@ -16,16 +16,6 @@ interface Counts {
   offered: number;
 }
 
-interface Touched {
-  drawn: number;
-  /** Device pixels of the scene canvas touched. */
-  touched: number;
-  /** Calls that touch the whole canvas. */
-  wholes: number;
-  /** The scene canvas's size in device pixels. */
-  area: number;
-}
-
 async function openIsland(page: Page, stored: Record<string, unknown>, start = DAY): Promise<string[]> {
   const errors = pageErrors(page);
   await holdClock(page, start);
@@ -34,70 +24,24 @@ async function openIsland(page: Page, stored: Record<string, unknown>, start = D
       localStorage.setItem("zibbo.store.v1", JSON.stringify(entries));
       sessionStorage.setItem("seeded", "1");
     }
-    // A frame drawn is one clearing of the canvas it is composed on; a frame offered is one the
-    // browser delivers to a loop of our own that asks for every one. On the scene canvas itself
-    // the area each call touches is added up (a call whose area is not its arguments' counts as the
-    // whole canvas), since the browser redraws what was touched.
-    const counts = { drawn: 0, offered: 0, canvases: 0, touched: 0, wholes: 0 };
+    // A frame drawn is one clearing of the scene canvas; a frame offered is one the browser
+    // delivers to a loop of our own that asks for every one.
+    const counts = { drawn: 0, offered: 0, canvases: 0 };
     Object.assign(window, { frameCounts: counts });
     const create = document.createElement.bind(document);
     document.createElement = ((tag: string, options?: ElementCreationOptions) => {
       if (tag === "canvas") counts.canvases++;
       return create(tag, options);
     }) as typeof document.createElement;
-    const bounded = new Set<string>(["clearRect", "fillRect", "strokeRect", "drawImage"]);
-    const painting: readonly (keyof CanvasRenderingContext2D)[] = [
-      "clearRect",
-      "fillRect",
-      "strokeRect",
-      "drawImage",
-      "putImageData",
-      "fill",
-      "stroke",
-      "fillText",
-      "strokeText",
-      "reset",
-    ];
     const getContext = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, ...args: unknown[]) {
       const ctx = (getContext as (...a: unknown[]) => unknown).apply(this, args);
-      if (this.id === "scene-frame" && ctx instanceof CanvasRenderingContext2D) {
+      if (this.id === "scene" && ctx instanceof CanvasRenderingContext2D) {
         const clear = ctx.clearRect.bind(ctx);
         ctx.clearRect = (...rect: Parameters<CanvasRenderingContext2D["clearRect"]>) => {
           counts.drawn++;
           clear(...rect);
         };
-      }
-      if (this.id === "scene" && ctx instanceof CanvasRenderingContext2D) {
-        const whole = () => ctx.canvas.width * ctx.canvas.height;
-        const area = (w: unknown, h: unknown) => Number(w) * Number(h);
-        for (const name of painting) {
-          const real = (ctx[name] as (...a: unknown[]) => unknown).bind(ctx);
-          (ctx as unknown as Record<string, unknown>)[name] = (...a: unknown[]) => {
-            const identity = ctx.getTransform().isIdentity;
-            if (name === "drawImage" && a.length === 9 && identity) counts.touched += area(a[7], a[8]);
-            else if (name === "drawImage" && a.length === 5 && identity) counts.touched += area(a[3], a[4]);
-            else if (bounded.has(name) && name !== "drawImage" && identity)
-              counts.touched += area(a[2], a[3]);
-            else {
-              counts.touched += whole();
-              counts.wholes++;
-            }
-            return real(...a);
-          };
-        }
-        const mode = Object.getOwnPropertyDescriptor(
-          CanvasRenderingContext2D.prototype,
-          "globalCompositeOperation",
-        ) as PropertyDescriptor;
-        Object.defineProperty(ctx, "globalCompositeOperation", {
-          get: () => mode.get?.call(ctx) as unknown,
-          set: (value: GlobalCompositeOperation) => {
-            // Most other modes composite the whole canvas, wherever one draws.
-            if (value !== "source-over") counts.wholes++;
-            mode.set?.call(ctx, value);
-          },
-        });
       }
       return ctx;
     } as typeof getContext;
@@ -120,25 +64,6 @@ async function framesOver(page: Page, ms: number): Promise<Counts> {
   await page.clock.runFor(ms);
   const after = await read();
   return { drawn: after.drawn - before.drawn, offered: after.offered - before.offered };
-}
-
-/** The frames drawn over `ms` of page time and what they touched of the scene canvas. */
-async function touchedOver(page: Page, ms: number): Promise<Touched> {
-  const read = () =>
-    page.evaluate(() => {
-      const scene = document.querySelector<HTMLCanvasElement>("#scene");
-      const counts = (window as unknown as { frameCounts: Touched }).frameCounts;
-      return { ...counts, area: scene ? scene.width * scene.height : 0 };
-    });
-  const before = await read();
-  await page.clock.runFor(ms);
-  const after = await read();
-  return {
-    drawn: after.drawn - before.drawn,
-    touched: after.touched - before.touched,
-    wholes: after.wholes - before.wholes,
-    area: after.area,
-  };
 }
 
 const onboarded = { onboardedV1: true, greetedOnce: true, openIdleSeconds: 600 };
@@ -207,26 +132,6 @@ test("the open room draws a walking cat on every frame", async ({ page }) => {
   const walking = await framesOver(page, 700);
   expect(walking.offered).toBeGreaterThan(35);
   expect(walking.drawn).toBeGreaterThanOrEqual(walking.offered * 0.9);
-  expect(errors).toEqual([]);
-});
-
-test("a resting open room puts only a small part of its canvas on screen per frame", async ({ page }) => {
-  // His blinks and beats come at random times: a fixed random source keeps him sitting.
-  await page.addInitScript(() => {
-    Math.random = () => 0.5;
-  });
-  const errors = await openIsland(page, { ...onboarded, peekIdleSeconds: 600 });
-  await clickOpen(page);
-  // The pointer rests over the room, away from him.
-  await page.mouse.move(TOP_CENTRE.x + 250, 120);
-  await page.clock.runFor(4000);
-  await expect(page.locator(".room-ui")).toHaveClass(/shown/);
-  const resting = await touchedOver(page, 4000);
-  // He breathes and the room lives: frames are drawn at the calm rate...
-  expect(resting.drawn).toBeGreaterThan(20);
-  // ...but each touches a small part of the canvas, and nothing touches all of it.
-  expect(resting.wholes).toBe(0);
-  expect(resting.touched / resting.drawn).toBeLessThan(resting.area * 0.25);
   expect(errors).toEqual([]);
 });
 

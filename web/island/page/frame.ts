@@ -26,7 +26,6 @@ type Island = Pick<
 >;
 
 export interface FrameDeps {
-  /** Where a frame is composed; `present` then shows it. */
   ctx: CanvasRenderingContext2D;
   island: Island;
   views: FrameViews;
@@ -37,8 +36,6 @@ export interface FrameDeps {
   placeScene(box: SceneBox, ratio: number): void;
   /** The still picture the canvas holds, by its key; null while it holds a moving one. */
   shown: { key: string | null };
-  /** Shows the composed frame; `still` when the island kept its size since the last one. */
-  present(still: boolean): void;
 }
 
 /** Room around a moving island, so that a spring's overshoot does not resize the canvas. */
@@ -79,7 +76,7 @@ function viewOf(island: Island, views: FrameViews): Paced {
  * picture next changes by itself (0 when the view does not say).
  */
 export function drawIslandFrame(d: FrameDeps, box: SceneBox, now: number): number {
-  const { island } = d;
+  const { ctx, island, views } = d;
   const seconds = now / 1000;
   const ratio = d.pixelRatio();
   // Every picture put on screen costs WebKitGTK a round of display refreshes: one that would look
@@ -88,22 +85,11 @@ export function drawIslandFrame(d: FrameDeps, box: SceneBox, now: number): numbe
   if (key !== null && key === d.shown.key) return nextChangeAt(d, seconds);
   d.shown.key = key;
   d.placeScene(box, ratio);
-  const film = compose(d, box, ratio, seconds);
-  d.present(!(island.width.animating || island.height.animating || island.radius.animating));
-  if (film === null) return Infinity;
-  // The film, and its fade over the next view, moves on every frame.
-  if (film) return 0;
-  return nextChangeAt(d, seconds);
-}
-
-/** Paints the frame on the composing canvas; null when the island is too flat to show, else whether the film plays. */
-function compose(d: FrameDeps, box: SceneBox, ratio: number, seconds: number): boolean | null {
-  const { ctx, island, views } = d;
   // Page coordinates throughout: the canvas's own origin is the box's.
   ctx.setTransform(ratio, 0, 0, ratio, -box.x * ratio, 0);
   ctx.clearRect(box.x, 0, box.w, box.h);
   const rect = island.islandRect();
-  if (rect.h < 1) return null;
+  if (rect.h < 1) return Infinity;
   const r = Math.min(island.radius.value, rect.h / 2);
   ctx.save();
   ctx.beginPath();
@@ -135,7 +121,9 @@ function compose(d: FrameDeps, box: SceneBox, ratio: number, seconds: number): b
     drawGreeting(d, rect.x + offset, rect.y, seconds);
   }
   ctx.restore();
-  return film;
+  // The film, and its fade over the next view, moves on every frame.
+  if (film) return 0;
+  return nextChangeAt(d, seconds);
 }
 
 /**

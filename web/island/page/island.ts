@@ -19,7 +19,6 @@ import { GreetingFilm } from "../views/greeting";
 import { buildIslandDom, finishIslandDom, placeScene } from "./dom";
 import { drawIslandFrame, sceneBox, unchangedFor, type SceneBox } from "./frame";
 import { stagePitch } from "./lifeSounds";
-import { Presenter } from "./present";
 
 export interface IslandDeps {
   life: IslandLife;
@@ -100,13 +99,8 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
     clock: wallClock,
   });
 
-  const target = dom.scene.getContext("2d");
-  // Frames are composed here, off the page, and only their changes go on the scene.
-  const work = document.createElement("canvas");
-  work.id = "scene-frame";
-  const ctx = work.getContext("2d", { willReadFrequently: true });
-  if (target && ctx) {
-    const presenter = new Presenter(target, ctx);
+  const ctx = dom.scene.getContext("2d");
+  if (ctx) {
     const frame = {
       ctx,
       island,
@@ -114,13 +108,8 @@ export function createIsland(root: HTMLElement, d: IslandDeps) {
       coat,
       outfit,
       pixelRatio: () => window.devicePixelRatio || 1,
-      placeScene: (box: SceneBox, ratio: number) => {
-        placeScene(dom.scene, box, ratio);
-        if (work.width !== dom.scene.width) work.width = dom.scene.width;
-        if (work.height !== dom.scene.height) work.height = dom.scene.height;
-      },
+      placeScene: (box: SceneBox, ratio: number) => placeScene(dom.scene, box, ratio),
       shown: { key: null },
-      present: (still: boolean) => presenter.present(still),
     };
     let box: SceneBox | null = null;
     island.drawFrame = (now) => {
