@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Life, MotionPace } from "./life";
+import { withoutErrands } from "./errandHooks";
 import { lifeWorld, seeded } from "./testing";
 
 /** A running cat whose every draw comes from the same seed, in a house without errands. */
@@ -50,13 +51,19 @@ describe("his motion's pace", () => {
   });
 
   it("a page suspended for an hour is not made up step by step", async () => {
-    const { life, time } = await seededCat(9);
+    const world = await lifeWorld({ statDrainSeconds: 1e12 });
+    let steps = 0;
+    const life = world.make({
+      random: seeded(9),
+      errands: (ctx) => ({ ...withoutErrands(ctx.state), upkeep: () => void steps++ }),
+    });
     life.motionPace = "background";
-    time.advance(1);
-    time.seconds += 3600;
-    const before = Date.now();
+    life.start();
+    world.time.advance(1);
+    expect(steps).toBe(30);
+    world.time.seconds += 3600;
     life.catchUp();
-    expect(life.state.lastMotion).toBe(time.seconds);
-    expect(Date.now() - before).toBeLessThan(1000);
+    expect(steps).toBe(31);
+    expect(life.state.lastMotion).toBe(world.time.seconds);
   });
 });
