@@ -1,7 +1,8 @@
 // The Host as users feel it, on a virtual desktop (Xvfb, openbox, a private session bus):
 // start-up to the island's first frame, the memory of the whole program with its three windows,
 // and its CPU in each state of the island on screen (peek pill, open room with the cat resting
-// with the music on and off and walking, hidden with the pointer still and moving), each beside the same built island page in
+// with the music on and off and walking, hidden with the pointer still, moving away from the tab and
+// moving along the top across it), each beside the same built island page in
 // headed Chromium (software compositing) on the same display as the reference; then the memory
 // over an accelerated stretch of opening, closing and pointer motion.
 //
@@ -272,7 +273,15 @@ try {
     "Purrloft",
     await cpu("island hidden in its strip, pointer still, 40 s after start", () => sleep(seconds * 1000)),
   );
+  // Anywhere but on the tab the island has nothing to show: it stays folded in its strip.
   await countCursors();
+  note(
+    "hidden, pointer moving over the screen away from the tab",
+    "Purrloft",
+    await cpu("pointer moving over the screen away from the tab", () => movePointer(100, 1800, 120, 900)),
+  );
+  await reportCursors();
+  await host.ask("island", "window.cursorCount = 0; return true;");
   note(
     "hidden, pointer moving along the top",
     "Purrloft",

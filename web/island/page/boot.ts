@@ -99,12 +99,17 @@ export async function bootIsland(): Promise<void> {
   album.storyStill = () => introStill(coatOf(prefs.breed));
   album.start();
 
+  // Nothing of him shows on the hidden tab: his motion is worked out once a second meanwhile.
+  const paceLife = () => {
+    life.motionPace = fsm.state === "hidden" ? "background" : "live";
+  };
   const ownTransition = fsm.onTransition;
   fsm.onTransition = (from, to) => {
     ownTransition?.(from, to);
     album.islandOpen = to === "home";
     refreshMood();
     music.setActive(to === "home" || to === "coucou" || to === "onboarding");
+    paceLife();
   };
 
   prefs.onChange(() => music.reevaluate());
@@ -179,4 +184,5 @@ export async function bootIsland(): Promise<void> {
   document.addEventListener("pointerdown", () => sounds.resume(), { capture: true });
 
   island.launch(boot?.autostarted === true);
+  paceLife();
 }

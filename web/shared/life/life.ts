@@ -44,7 +44,7 @@ import {
   serve,
 } from "./errands";
 import { clockTurnedBack, loadPet } from "./load";
-import { motionTick } from "./motion";
+import { catchUpMotion, motionStep, motionTick } from "./motion";
 import {
   addPoop,
   changeStats,
@@ -113,6 +113,11 @@ export interface LifeDeps {
 
 /** The record is written by the stat tick once this long has passed since the last save. */
 const saveEvery = 15;
+/** While nothing of him is on screen, his motion is worked out this often. */
+const backgroundMotionMs = 1000;
+
+/** How often his motion runs: see `Life.motionPace`. */
+export type MotionPace = "live" | "background";
 /** A suspended page resumes without making up what it missed. */
 const maxStatStep = 3 * lifeConstants.tickInterval;
 
@@ -155,6 +160,7 @@ export class Life extends LifeReadings {
   private readonly wallet: CareWallet;
   private readonly shopItems: readonly ShopGoods[];
   private motionTimer: unknown = null;
+  private pace: MotionPace = "live";
   private statTimer: unknown = null;
   private readonly turnListeners = new Set<(turn: LifeTurn) => void>();
 
@@ -196,7 +202,7 @@ export class Life extends LifeReadings {
     const now = this.clock();
     this.state.lastMotion = now;
     this.state.lastStatTick = now;
-    this.motionTimer = this.timers.setInterval(() => this.motionTick(), 1000 / 30);
+    this.runMotion();
     this.statTimer = this.timers.setInterval(() => this.statTick(), lifeConstants.tickInterval * 1000);
   }
 
@@ -205,6 +211,35 @@ export class Life extends LifeReadings {
     if (this.statTimer !== null) this.timers.clearInterval(this.statTimer);
     this.motionTimer = null;
     this.statTimer = null;
+  }
+
+  get motionPace(): MotionPace {
+    return this.pace;
+  }
+  /**
+   * "live" while anything of him is on screen: a step every thirtieth of a second. "background"
+   * while nothing is: the same steps worked out once a second, so the page wakes once instead of
+   * thirty times. Either way he is caught up to now first.
+   */
+  set motionPace(pace: MotionPace) {
+    if (pace === this.pace) return;
+    this.pace = pace;
+    if (this.motionTimer === null) return;
+    this.timers.clearInterval(this.motionTimer);
+    this.catchUp();
+    this.runMotion();
+  }
+
+  /** His motion worked out up to now, step by step. */
+  catchUp(): void {
+    catchUpMotion(this.ctx, this.clock());
+  }
+
+  private runMotion(): void {
+    this.motionTimer =
+      this.pace === "live"
+        ? this.timers.setInterval(() => this.motionTick(), motionStep * 1000)
+        : this.timers.setInterval(() => this.catchUp(), backgroundMotionMs);
   }
 
   save(): void {
