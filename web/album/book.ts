@@ -1,5 +1,6 @@
 // The book on screen: which chapter and page show, and the 3D turn from one page to another.
 import { systemTimers, type Timers } from "../shared/clock";
+import { browserIdle, type IdleScheduler } from "../shared/sounds/preparer";
 import { pageCount, type Chapter } from "./chapters";
 import { backOf, buildPage, type PageSource } from "./pages";
 import { el } from "./polaroid";
@@ -10,9 +11,14 @@ export const TURN_FALLBACK_MS = 900;
 const CURVE = "cubic-bezier(.45,.05,.3,1)";
 
 export interface BookDeps {
-  /** Builds the page shown; the book keeps only the current page and the turning one. */
+  /**
+   * What the pages are built from. The book keeps the current page, the turning one and, built
+   * ahead, the pages one turn away and the one after next.
+   */
   source: (chapter: Chapter) => PageSource;
   timers?: Timers;
+  /** Idle moments, where the pages beside the one on view are made ready for a turn. */
+  idle?: IdleScheduler;
   onSound?: (id: "page") => void;
   /** Called after every change of chapter, page or chapters. */
   onChange?: () => void;
@@ -26,14 +32,25 @@ export class AlbumBook {
   turning = false;
   private readonly under: HTMLElement;
   private readonly timers: Timers;
+  private readonly idle: IdleScheduler;
   private pendingChapters: Chapter[] | null = null;
+  /** Pages built ahead by their index, from `readyFrom`. */
+  private readonly ready = new Map<number, HTMLElement>();
+  private readyFrom: PageSource | null = null;
+  private preparing = false;
+  private preparingOn = false;
+  /** Where a page ahead is laid out once, unseen, so that its fonts and text are warm for the turn. */
+  private readonly warmer: HTMLElement;
 
   constructor(private readonly deps: BookDeps) {
     this.timers = deps.timers ?? systemTimers;
+    this.idle = deps.idle ?? browserIdle;
     this.element = el("div", "book");
     for (const k of [3, 2, 1]) this.element.append(el("div", `edge edge-${k}`));
     this.under = el("div", "under");
-    this.element.append(this.under);
+    this.warmer = el("div", "warmer");
+    this.warmer.setAttribute("aria-hidden", "true");
+    this.element.append(this.under, this.warmer);
   }
 
   get chapter(): Chapter | undefined {
@@ -87,8 +104,8 @@ export class AlbumBook {
     const forward = target > this.pageIndex;
     // The page on view moves onto the leaf (forward) or stays underneath (backward): only the
     // target is built.
-    const current = this.under.firstElementChild ?? buildPage(source, this.pageIndex);
-    const next = buildPage(source, target);
+    const current = this.under.firstElementChild ?? this.page(source, this.pageIndex);
+    const next = this.page(source, target);
     const shown = forward ? this.pageIndex : target;
     if (forward) this.under.replaceChildren(next);
 
@@ -113,7 +130,10 @@ export class AlbumBook {
       const waiting = this.pendingChapters;
       this.pendingChapters = null;
       if (waiting) this.setChapters(waiting);
-      else this.deps.onChange?.();
+      else {
+        this.prepareAround();
+        this.deps.onChange?.();
+      }
     };
     const fallback = this.timers.setTimeout(finish, TURN_FALLBACK_MS);
     leaf.addEventListener("transitionend", (event) => {
@@ -132,8 +152,92 @@ export class AlbumBook {
     for (const leaf of this.element.querySelectorAll(".leaf")) leaf.remove();
     const chapter = this.chapter;
     this.under.replaceChildren(
-      chapter ? buildPage(this.deps.source(chapter), this.pageIndex) : el("div", "page"),
+      chapter ? this.page(this.deps.source(chapter), this.pageIndex) : el("div", "page"),
     );
+    this.prepareAround();
     this.deps.onChange?.();
   }
+
+  /**
+   * From now on, pages one turn away are made ready in idle moments. Called once the first page is
+   * on screen, which their work must not delay.
+   */
+  prepareAhead(): void {
+    this.preparingOn = true;
+    // The first page ahead is the costliest (the first handwriting laid out): at once, while the
+    // reader looks at the cover.
+    this.prepareAround(true);
+  }
+
+  /** Page `index`: the one built ahead when it was built from the same chapter and outfit, else a new one. */
+  private page(source: PageSource, index: number): HTMLElement {
+    const ahead = this.readyFrom && sameSource(this.readyFrom, source) ? this.ready.get(index) : undefined;
+    this.ready.delete(index);
+    return ahead ?? buildPage(source, index);
+  }
+
+  /**
+   * Keeps only the pages ahead that a turn from here can show, built from what the book shows now,
+   * and asks for an idle moment to make the missing ones.
+   */
+  private prepareAround(soon = false): void {
+    const chapter = this.chapter;
+    const source = chapter ? this.deps.source(chapter) : null;
+    if (!source || !this.readyFrom || !sameSource(this.readyFrom, source)) this.ready.clear();
+    this.readyFrom = source;
+    const wanted = this.wanted();
+    for (const index of this.ready.keys()) if (!wanted.includes(index)) this.ready.delete(index);
+    this.schedulePreparing(soon);
+  }
+
+  /**
+   * The pages one turn away, and the one after next: readers mostly go forward, and a page ready
+   * two turns ahead is made while the reader reads, not in the moment before the next turn.
+   */
+  private wanted(): number[] {
+    if (!this.chapter) return [];
+    const p = this.pageIndex;
+    return [p + 1, p - 1, p + 2].filter((i) => i >= 0 && i <= this.lastPage);
+  }
+
+  private schedulePreparing(soon = false): void {
+    if (!this.preparingOn || this.preparing) return;
+    if (this.wanted().every((i) => this.ready.has(i))) return;
+    this.preparing = true;
+    this.idle.request(() => {
+      this.preparing = false;
+      this.prepareStep();
+    }, soon);
+  }
+
+  /**
+   * One page ahead, built and laid out once out of sight, so that its fonts, text and pictures are
+   * ready when it turns in. Never during a turn, whose frames it would hold up: the turn's end asks
+   * again.
+   */
+  private prepareStep(): void {
+    const chapter = this.chapter;
+    if (this.turning || !chapter || !this.readyFrom) return;
+    // The outfit may have changed since: what is built now must match what a turn would build.
+    const source = this.deps.source(chapter);
+    if (!sameSource(this.readyFrom, source)) {
+      this.ready.clear();
+      this.readyFrom = source;
+    }
+    const index = this.wanted().find((i) => !this.ready.has(i));
+    if (index === undefined) return;
+    const page = buildPage(source, index);
+    this.warmer.append(page);
+    void page.getBoundingClientRect();
+    page.remove();
+    this.ready.set(index, page);
+    this.schedulePreparing();
+  }
+}
+
+/** Whether pages built from `a` look the same as pages built from `b`. */
+function sameSource(a: PageSource, b: PageSource): boolean {
+  return (
+    a.chapter === b.chapter && a.photos === b.photos && JSON.stringify(a.outfit) === JSON.stringify(b.outfit)
+  );
 }
