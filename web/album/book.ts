@@ -34,9 +34,10 @@ export class AlbumBook {
   private readonly timers: Timers;
   private readonly idle: IdleScheduler;
   private pendingChapters: Chapter[] | null = null;
-  /** Pages built ahead by their index, from `readyFrom`. */
-  private readonly ready = new Map<number, HTMLElement>();
-  private readyFrom: PageSource | null = null;
+  /** Pages made ahead, or turned away from, by their index, with what each was built from. */
+  private readonly ready = new Map<number, { page: HTMLElement; from: PageSource }>();
+  /** What the page on view was built from. */
+  private shownFrom: PageSource | null = null;
   private preparing = false;
   private preparingOn = false;
   /** Where a page ahead is laid out once, unseen, so that its fonts and text are warm for the turn. */
@@ -104,7 +105,9 @@ export class AlbumBook {
     const forward = target > this.pageIndex;
     // The page on view moves onto the leaf (forward) or stays underneath (backward): only the
     // target is built.
-    const current = this.under.firstElementChild ?? this.page(source, this.pageIndex);
+    const from = this.pageIndex;
+    const current = this.under.firstElementChild ?? this.page(source, from);
+    const currentFrom = this.shownFrom ?? source;
     const next = this.page(source, target);
     const shown = forward ? this.pageIndex : target;
     if (forward) this.under.replaceChildren(next);
@@ -127,6 +130,9 @@ export class AlbumBook {
       this.pageIndex = target;
       leaf.remove();
       if (!forward) this.under.replaceChildren(next);
+      this.shownFrom = source;
+      // The page turned away from is kept whole: a turn back shows it again.
+      if (current instanceof HTMLElement) this.ready.set(from, { page: current, from: currentFrom });
       const waiting = this.pendingChapters;
       this.pendingChapters = null;
       if (waiting) this.setChapters(waiting);
@@ -151,9 +157,9 @@ export class AlbumBook {
   private show(): void {
     for (const leaf of this.element.querySelectorAll(".leaf")) leaf.remove();
     const chapter = this.chapter;
-    this.under.replaceChildren(
-      chapter ? this.page(this.deps.source(chapter), this.pageIndex) : el("div", "page"),
-    );
+    const source = chapter ? this.deps.source(chapter) : null;
+    this.under.replaceChildren(source ? this.page(source, this.pageIndex) : el("div", "page"));
+    this.shownFrom = source;
     this.prepareAround();
     this.deps.onChange?.();
   }
@@ -171,9 +177,9 @@ export class AlbumBook {
 
   /** Page `index`: the one built ahead when it was built from the same chapter and outfit, else a new one. */
   private page(source: PageSource, index: number): HTMLElement {
-    const ahead = this.readyFrom && sameSource(this.readyFrom, source) ? this.ready.get(index) : undefined;
+    const ahead = this.ready.get(index);
     this.ready.delete(index);
-    return ahead ?? buildPage(source, index);
+    return ahead && sameSource(ahead.from, source) ? ahead.page : buildPage(source, index);
   }
 
   /**
@@ -183,10 +189,10 @@ export class AlbumBook {
   private prepareAround(soon = false): void {
     const chapter = this.chapter;
     const source = chapter ? this.deps.source(chapter) : null;
-    if (!source || !this.readyFrom || !sameSource(this.readyFrom, source)) this.ready.clear();
-    this.readyFrom = source;
     const wanted = this.wanted();
-    for (const index of this.ready.keys()) if (!wanted.includes(index)) this.ready.delete(index);
+    for (const [index, ahead] of this.ready) {
+      if (!source || !wanted.includes(index) || !sameSource(ahead.from, source)) this.ready.delete(index);
+    }
     this.schedulePreparing(soon);
   }
 
@@ -217,20 +223,19 @@ export class AlbumBook {
    */
   private prepareStep(): void {
     const chapter = this.chapter;
-    if (this.turning || !chapter || !this.readyFrom) return;
+    if (this.turning || !chapter) return;
     // The outfit may have changed since: what is built now must match what a turn would build.
     const source = this.deps.source(chapter);
-    if (!sameSource(this.readyFrom, source)) {
-      this.ready.clear();
-      this.readyFrom = source;
-    }
-    const index = this.wanted().find((i) => !this.ready.has(i));
+    const index = this.wanted().find((i) => {
+      const ahead = this.ready.get(i);
+      return !ahead || !sameSource(ahead.from, source);
+    });
     if (index === undefined) return;
     const page = buildPage(source, index);
     this.warmer.append(page);
     void page.getBoundingClientRect();
     page.remove();
-    this.ready.set(index, page);
+    this.ready.set(index, { page, from: source });
     this.schedulePreparing();
   }
 }
