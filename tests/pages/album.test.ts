@@ -331,7 +331,7 @@ test("a status record of a new or a dead cat rebuilds the chapters", async ({ pa
   await expect(page.locator(".under .cover-dates")).toHaveText("since Mar 7, 2025");
 });
 
-test("a 400-page album builds only the page on view and the turning one, asking only their photos", async ({
+test("a 400-page album builds only the page on view, the turning one and those a turn or two away, asking only their photos", async ({
   page,
 }) => {
   const big = fullAlbum(miso, 400);
@@ -342,7 +342,8 @@ test("a 400-page album builds only the page on view and the turning one, asking 
   await expect(page.locator(".page")).toHaveCount(1);
   await holdTurns(page);
   await page.keyboard.press("ArrowRight");
-  // The page underneath, and the leaf's front and back.
+  // The page underneath, and the leaf's front and back; the pages made ready ahead are not in the
+  // document.
   await expect(page.locator(".page")).toHaveCount(3);
   await settle(page);
   for (let i = 0; i < 3; i++) {
@@ -351,8 +352,46 @@ test("a 400-page album builds only the page on view and the turning one, asking 
   }
   await expect(page.locator(".page")).toHaveCount(1);
   await expect(label(page)).toHaveText("page 4");
-  // Pages 1 to 4: a hero (its first photo), a stamp (none), a hero, a heroBelow; each asked once.
+  // While he reads page 4, pages 3, 5 and 6 are made ready.
+  await page.clock.runFor(2000);
+  await expect(page.locator(".page")).toHaveCount(1);
+  // Pages 1 to 4: a hero (its first photo), a stamp (none), a hero, a heroBelow; then pages 5 and 6,
+  // both side (their first photo); each asked once.
   const asked = (await sent(page, "album_photo")).map((a) => a.name);
-  expect(asked.sort()).toEqual(["1000-a.jpg", "1002-a.jpg", "1003-a.jpg"]);
+  expect(asked.sort()).toEqual(["1000-a.jpg", "1002-a.jpg", "1003-a.jpg", "1004-a.jpg", "1005-a.jpg"]);
   expect(errors).toEqual([]);
+});
+
+test("a page made ready ahead is not shown once the album or the outfit has changed", async ({ page }) => {
+  await openAlbum(page);
+  // The pages beside the cover are made ready while the reader looks at it.
+  await page.clock.runFor(2000);
+  const changed = album.map((e) =>
+    e.key === "arrived" && e.catBirth === miso ? { ...e, note: "Rewritten." } : e,
+  );
+  await emit(page, "store-patch", { wiped: false, entries: { "album.v1": changed } });
+  await page.clock.runFor(2000);
+  await page.keyboard.press("ArrowRight");
+  await settle(page);
+  await expect(page.locator(".under .note")).toHaveText("Rewritten.");
+
+  // A sticker wears his current outfit: one made ready before he changed clothes is made again.
+  const candid = storedEntry(miso, "candid-0", 14, { name: "Miso", title: "loaf", note: "A perfect loaf." });
+  await emit(page, "store-patch", { wiped: false, entries: { "album.v1": [...changed, candid] } });
+  for (let i = 0; i < 3; i++) {
+    await page.keyboard.press("ArrowRight");
+    await settle(page);
+  }
+  const sticker = () =>
+    page.locator(".under canvas.sticker").evaluate((c: HTMLCanvasElement) => c.toDataURL());
+  const bare = await sticker();
+  await page.keyboard.press("ArrowLeft");
+  await settle(page);
+  await page.clock.runFor(2000);
+  await emit(page, "store-patch", { wiped: false, entries: { catOutfit: { head: "beanie" } } });
+  await page.keyboard.press("ArrowRight");
+  await settle(page);
+  await expect(label(page)).toHaveText("page 4");
+  const unchanged = (await sticker()) === bare;
+  expect(unchanged, "the sticker drawn again in his beanie").toBe(false);
 });

@@ -1,5 +1,6 @@
 // The book on screen: which chapter and page show, and the 3D turn from one page to another.
 import { systemTimers, type Timers } from "../shared/clock";
+import { browserIdle, type IdleScheduler } from "../shared/sounds/preparer";
 import { pageCount, type Chapter } from "./chapters";
 import { backOf, buildPage, type PageSource } from "./pages";
 import { el } from "./polaroid";
@@ -10,9 +11,14 @@ export const TURN_FALLBACK_MS = 900;
 const CURVE = "cubic-bezier(.45,.05,.3,1)";
 
 export interface BookDeps {
-  /** Builds the page shown; the book keeps only the current page and the turning one. */
+  /**
+   * What the pages are built from. The book keeps the current page, the turning one and, built
+   * ahead, the pages one turn away and the one after next.
+   */
   source: (chapter: Chapter) => PageSource;
   timers?: Timers;
+  /** Idle moments, where the pages beside the one on view are made ready for a turn. */
+  idle?: IdleScheduler;
   onSound?: (id: "page") => void;
   /** Called after every change of chapter, page or chapters. */
   onChange?: () => void;
@@ -26,14 +32,26 @@ export class AlbumBook {
   turning = false;
   private readonly under: HTMLElement;
   private readonly timers: Timers;
+  private readonly idle: IdleScheduler;
   private pendingChapters: Chapter[] | null = null;
+  /** Pages made ahead, or turned away from, by their index, with what each was built from. */
+  private readonly ready = new Map<number, { page: HTMLElement; from: PageSource }>();
+  /** What the page on view was built from. */
+  private shownFrom: PageSource | null = null;
+  private preparing = false;
+  private preparingOn = false;
+  /** Where a page ahead is laid out once, unseen, so that its fonts and text are warm for the turn. */
+  private readonly warmer: HTMLElement;
 
   constructor(private readonly deps: BookDeps) {
     this.timers = deps.timers ?? systemTimers;
+    this.idle = deps.idle ?? browserIdle;
     this.element = el("div", "book");
     for (const k of [3, 2, 1]) this.element.append(el("div", `edge edge-${k}`));
     this.under = el("div", "under");
-    this.element.append(this.under);
+    this.warmer = el("div", "warmer");
+    this.warmer.setAttribute("aria-hidden", "true");
+    this.element.append(this.under, this.warmer);
   }
 
   get chapter(): Chapter | undefined {
@@ -87,8 +105,10 @@ export class AlbumBook {
     const forward = target > this.pageIndex;
     // The page on view moves onto the leaf (forward) or stays underneath (backward): only the
     // target is built.
-    const current = this.under.firstElementChild ?? buildPage(source, this.pageIndex);
-    const next = buildPage(source, target);
+    const from = this.pageIndex;
+    const current = this.under.firstElementChild ?? this.page(source, from);
+    const currentFrom = this.shownFrom ?? source;
+    const next = this.page(source, target);
     const shown = forward ? this.pageIndex : target;
     if (forward) this.under.replaceChildren(next);
 
@@ -110,10 +130,16 @@ export class AlbumBook {
       this.pageIndex = target;
       leaf.remove();
       if (!forward) this.under.replaceChildren(next);
+      this.shownFrom = source;
+      // The page turned away from is kept whole: a turn back shows it again.
+      if (current instanceof HTMLElement) this.ready.set(from, { page: current, from: currentFrom });
       const waiting = this.pendingChapters;
       this.pendingChapters = null;
       if (waiting) this.setChapters(waiting);
-      else this.deps.onChange?.();
+      else {
+        this.prepareAround();
+        this.deps.onChange?.();
+      }
     };
     const fallback = this.timers.setTimeout(finish, TURN_FALLBACK_MS);
     leaf.addEventListener("transitionend", (event) => {
@@ -131,9 +157,92 @@ export class AlbumBook {
   private show(): void {
     for (const leaf of this.element.querySelectorAll(".leaf")) leaf.remove();
     const chapter = this.chapter;
-    this.under.replaceChildren(
-      chapter ? buildPage(this.deps.source(chapter), this.pageIndex) : el("div", "page"),
-    );
+    const source = chapter ? this.deps.source(chapter) : null;
+    this.under.replaceChildren(source ? this.page(source, this.pageIndex) : el("div", "page"));
+    this.shownFrom = source;
+    this.prepareAround();
     this.deps.onChange?.();
   }
+
+  /**
+   * From now on, pages one turn away are made ready in idle moments. Called once the first page is
+   * on screen, which their work must not delay.
+   */
+  prepareAhead(): void {
+    this.preparingOn = true;
+    // The first page ahead is the costliest (the first handwriting laid out): at once, while the
+    // reader looks at the cover.
+    this.prepareAround(true);
+  }
+
+  /** Page `index`: the one built ahead when it was built from the same chapter and outfit, else a new one. */
+  private page(source: PageSource, index: number): HTMLElement {
+    const ahead = this.ready.get(index);
+    this.ready.delete(index);
+    return ahead && sameSource(ahead.from, source) ? ahead.page : buildPage(source, index);
+  }
+
+  /**
+   * Keeps only the pages ahead that a turn from here can show, built from what the book shows now,
+   * and asks for an idle moment to make the missing ones.
+   */
+  private prepareAround(soon = false): void {
+    const chapter = this.chapter;
+    const source = chapter ? this.deps.source(chapter) : null;
+    const wanted = this.wanted();
+    for (const [index, ahead] of this.ready) {
+      if (!source || !wanted.includes(index) || !sameSource(ahead.from, source)) this.ready.delete(index);
+    }
+    this.schedulePreparing(soon);
+  }
+
+  /**
+   * The pages one turn away, and the one after next: readers mostly go forward, and a page ready
+   * two turns ahead is made while the reader reads, not in the moment before the next turn.
+   */
+  private wanted(): number[] {
+    if (!this.chapter) return [];
+    const p = this.pageIndex;
+    return [p + 1, p - 1, p + 2].filter((i) => i >= 0 && i <= this.lastPage);
+  }
+
+  private schedulePreparing(soon = false): void {
+    if (!this.preparingOn || this.preparing) return;
+    if (this.wanted().every((i) => this.ready.has(i))) return;
+    this.preparing = true;
+    this.idle.request(() => {
+      this.preparing = false;
+      this.prepareStep();
+    }, soon);
+  }
+
+  /**
+   * One page ahead, built and laid out once out of sight, so that its fonts, text and pictures are
+   * ready when it turns in. Never during a turn, whose frames it would hold up: the turn's end asks
+   * again.
+   */
+  private prepareStep(): void {
+    const chapter = this.chapter;
+    if (this.turning || !chapter) return;
+    // The outfit may have changed since: what is built now must match what a turn would build.
+    const source = this.deps.source(chapter);
+    const index = this.wanted().find((i) => {
+      const ahead = this.ready.get(i);
+      return !ahead || !sameSource(ahead.from, source);
+    });
+    if (index === undefined) return;
+    const page = buildPage(source, index);
+    this.warmer.append(page);
+    void page.getBoundingClientRect();
+    page.remove();
+    this.ready.set(index, { page, from: source });
+    this.schedulePreparing();
+  }
+}
+
+/** Whether pages built from `a` look the same as pages built from `b`. */
+function sameSource(a: PageSource, b: PageSource): boolean {
+  return (
+    a.chapter === b.chapter && a.photos === b.photos && JSON.stringify(a.outfit) === JSON.stringify(b.outfit)
+  );
 }

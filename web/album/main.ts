@@ -54,9 +54,13 @@ async function main(): Promise<void> {
   window.addEventListener("resize", fit);
   view.listenKeys(window, close);
   book.setChapters(chapters(), { cover: true });
-  // Making the audio context takes long in some engines: not before the first cover is on screen.
+  // Making the audio context takes long in some engines, and the pages beside the cover are built
+  // ahead for the turns: neither before the first cover is on screen.
   const rest = restWhenQuiet(sounds);
-  afterFirstPaint(() => void sounds.preload().then(() => rest.check()));
+  afterFirstPaint(() => {
+    book.prepareAhead();
+    void sounds.preload().then(() => rest.check());
+  });
 
   store.onRemoteChange((keys) => {
     if (keys.includes(albumKeys.entries) || keys.includes("*")) rebuild();

@@ -29,6 +29,16 @@ export function el(tag: string, className: string, doc: Document = document): HT
   return node;
 }
 
+/** The photo at `url`, decoded before it is shown, so that no frame of a turn waits for its decoding. */
+async function decodedImage(url: string): Promise<HTMLImageElement> {
+  const image = document.createElement("img");
+  image.alt = "";
+  image.src = url;
+  // One that cannot be decoded is shown as it is, as it always was.
+  await image.decode().catch(() => undefined);
+  return image;
+}
+
 export function polaroid({ entry, page, photos }: LeafFacts, place: PolaroidPlace): HTMLElement {
   const captionSize = place.captionSize ?? 21;
   const pad = captionSize < 20 ? 7 : 10;
@@ -42,11 +52,9 @@ export function polaroid({ entry, page, photos }: LeafFacts, place: PolaroidPlac
   photo.style.height = `${(inner * place.aspect).toFixed(1)}px`;
   const name = entry.photos[place.index];
   if (name !== undefined) {
-    void photos.load(name).then((url) => {
+    void photos.load(name).then(async (url) => {
       if (url === null) return;
-      const image = document.createElement("img");
-      image.alt = "";
-      image.src = url;
+      const image = await decodedImage(url);
       if (entry.key === "farewell") image.style.filter = "saturate(0.2)";
       photo.append(image);
     });

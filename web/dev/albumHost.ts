@@ -72,14 +72,15 @@ export const nextFrame = () =>
   });
 
 /**
- * When a cover first shows: the animation frame after it entered the page. Watched from here, the
+ * When a cover first shows: the animation frame after it entered the page, read when the frame's
+ * callbacks run (a frame's own time stamp may precede the boot it follows). Watched from here, the
  * first of the page's scripts, so that the page's boot cannot finish before the watch begins.
  */
 export const coverShown = new Promise<number>((resolve) => {
   const seen = new MutationObserver(() => {
     if (!document.querySelector(".under .cover")) return;
     seen.disconnect();
-    void nextFrame().then((t) => resolve(t ?? performance.now()));
+    void nextFrame().then(() => resolve(performance.now()));
   });
   seen.observe(document, { childList: true, subtree: true });
 });
