@@ -1,11 +1,10 @@
 // The island on the desktops people use, checked from outside as a user would see it: X11 without
 // a compositor (openbox), X11 with one (xfwm4), KWin and GNOME Shell on Wayland (through XWayland).
-import { spawn } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Desktop, Fakes, Host, probe, program, root, sleep, waitFor } from "./desktop.mjs";
 import { counts, expect, expectEqual, test } from "./harness.mjs";
-import { catBoxJs } from "./outings.mjs";
+import { catBoxJs, xmessage } from "./outings.mjs";
 import { sessionAvailable } from "./sessions.mjs";
 
 const shots = join(root, "test-results/e2e");
@@ -26,20 +25,6 @@ function strayPixels(picture, box, expected, allowed = []) {
 }
 
 const describe = (stray) => `${stray.length} pixels, first ${JSON.stringify(stray.slice(0, 4))}`;
-
-/** An xmessage window (another program's window that XWayland shows too). */
-async function xmessage(desk, title, geometry) {
-  const child = spawn(
-    "xmessage",
-    ["-title", title, "-geometry", geometry, `${title}: a window of another program`],
-    {
-      env: desk.env,
-      stdio: "ignore",
-    },
-  );
-  const id = await waitFor(`the window "${title}"`, () => desk.windowNamed(title), 30000);
-  return { child, id };
-}
 
 export async function desktopTests(session) {
   const name = (what) => `[${session}] ${what}`;
@@ -263,7 +248,7 @@ export async function desktopTests(session) {
         "island",
         `window.trays = []; await __purrloftHost.listen("tray", (t) => trays.push(t)); return true;`,
       );
-      for (const [, item, flag] of actions) {
+      for (const [, , flag] of actions) {
         const again = start(program, [flag]);
         expectEqual(await again.exit(15000), 0, `${flag}: exit status`);
       }

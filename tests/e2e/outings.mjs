@@ -43,7 +43,7 @@ export const catBoxJs = `
   };`;
 
 /** An xmessage window with its title, at a size and place; resolves once it is mapped. */
-async function xmessage(desk, title, geometry) {
+export async function xmessage(desk, title, geometry) {
   const child = spawn(
     "xmessage",
     ["-title", title, "-geometry", geometry, `${title}: a window of another program`],
