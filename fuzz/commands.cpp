@@ -1,4 +1,4 @@
-// The command table's argument decoding, every one of the 26 commands: the first byte picks the
+// The command table's argument decoding, every one of the 27 commands: the first byte picks the
 // command, the rest is the call's JSON. A call answers or fails with a text naming the command;
 // it never throws, and a refused call has no effect.
 
@@ -21,7 +21,7 @@ using json = nlohmann::json;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static const auto names = Commands::names();
-    fuzz::check(names.size() == 26, "26 commands");
+    fuzz::check(names.size() == 27, "27 commands");
     const std::string_view name = names[data[0] % names.size()];
     const json args = json::parse(data + 1, data + size, nullptr, /*allow_exceptions=*/false);
     if (args.is_discarded()) return -1;  // not worth keeping in the corpus

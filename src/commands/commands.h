@@ -1,6 +1,6 @@
 #pragma once
 
-// The command table: the 26 commands the pages call, each decoding its arguments, doing
+// The command table: the 27 commands the pages call, each decoding its arguments, doing
 // its work through the store, the album, the log, the platform and the event sink, and answering
 // one JSON value. Dispatch is thread-safe: commands from the three windows may run concurrently.
 // (To apply each window's calls in the order it made them, run them through CommandRunner.)

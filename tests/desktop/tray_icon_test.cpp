@@ -51,6 +51,8 @@ TEST(TrayIcon, ShowsTheMenuToTheTrayHostAndReportsChoices) {
     EXPECT_EQ(host.itemText("IconName"), "purrloft-tray");
     EXPECT_EQ(host.itemText("IconThemePath"), (dir / "Zibbo").string());
     EXPECT_EQ(slurp(dir / "Zibbo" / "purrloft-tray.png"), "png bytes");
+    // The menu is exported beside the item, not before it: a busy machine shows it a little later.
+    turnUntil([&] { return !host.menuLines().empty(); });
     EXPECT_EQ(host.menuLines(), expectedLines(TrayState{}));
 
     // A new state from another thread replaces the menu and the tooltip.

@@ -253,7 +253,12 @@ try {
       "clicks going through outside it",
       () => desk.windowUnderPointer(240 + 1200, 400) === rootWindow,
     );
-    expectEqual(sorted(await lastCursor()), { button: false, drag: false, x: 600, y: 200 }, "cursor");
+    // Outside the window's shape the pointer is the desktop's at once; its event follows.
+    await waitFor(
+      "the cursor event outside",
+      async () =>
+        JSON.stringify(sorted(await lastCursor())) === '{"button":false,"drag":false,"x":600,"y":200}',
+    );
 
     // New rectangles under a pointer that stands still take effect without a movement.
     await rects({ x: 550, y: 150, w: 100, h: 100 });
