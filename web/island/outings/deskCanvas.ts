@@ -57,7 +57,7 @@ export interface DeskCanvasDeps {
   dress: () => DeskDress;
   pixelRatio: () => number;
   size: () => { width: number; height: number };
-  /** Told the cat's shown pixels when the window is cut to what it shows (no compositor). */
+  /** Told the cat's shown pixels, to which the Host cuts the window. */
   shape?: Pick<WindowShape, "wanted" | "setCat">;
 }
 
