@@ -100,7 +100,8 @@ export class DeskCanvas implements DeskPainter {
     this.catCanvas.hidden = true;
     root.prepend(this.canvas, this.catCanvas);
     this.ctx = this.canvas.getContext("2d");
-    this.catCtx = this.catCanvas.getContext("2d");
+    // Its pixels are read after every draw, for the window's shape: kept where they are drawn.
+    this.catCtx = this.catCanvas.getContext("2d", { willReadFrequently: true });
     // The window-wide canvas holds no pixels until a made-up desktop needs them.
     this.canvas.width = 0;
     this.canvas.height = 0;
