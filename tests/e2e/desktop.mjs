@@ -61,7 +61,7 @@ export class Desktop {
     delete desk.env.DISPLAY;
     try {
       if (session === "kwin" || session === "gnome") {
-        Object.assign(desk.env, await startWaylandSession(desk, session, width, height));
+        await startWaylandSession(desk, session, width, height);
       } else {
         await desk.startXvfb(session, width, height);
       }
@@ -157,14 +157,6 @@ export class Desktop {
   windowUnderPointer(x, y) {
     this.x("xdotool", "mousemove", String(x), String(y));
     return /WINDOW=(\d+)/.exec(this.x("xdotool", "getmouselocation", "--shell"))[1];
-  }
-  /** The top-level window that holds a client window: its window manager frame, or itself. */
-  frameOf(id) {
-    const parent = /Parent window id: (0x[0-9a-f]+)/.exec(
-      this.x("xwininfo", "-children", "-id", String(id)),
-    )[1];
-    const frame = String(Number(parent));
-    return frame === this.rootWindow() ? String(id) : frame;
   }
   rootWindow() {
     return String(Number(/Window id: (0x[0-9a-f]+)/.exec(this.x("xwininfo", "-root"))[1]));

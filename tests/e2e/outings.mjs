@@ -73,7 +73,7 @@ export async function outingTests(desk, start) {
       return g.x === x && g.y === y && g.w === w && g.h === h;
     };
     const catBox = () => host.ask("island", catBoxJs);
-    let frame = desk.geometry(desk.frameOf(front.id));
+    let frame = desk.geometry(desk.topLevelOf(front.id));
     let cat = null;
 
     await test("let out from the tray, he stands on a real window's top edge over a full-window island", async () => {
@@ -104,7 +104,7 @@ export async function outingTests(desk, start) {
       const before = await catBox();
       desk.x("xdotool", "windowmove", front.id, String(frame.x + 150), String(frame.y - 40));
       const moved = await waitFor("the moved window", () => {
-        const g = desk.geometry(desk.frameOf(front.id));
+        const g = desk.geometry(desk.topLevelOf(front.id));
         return g.x !== frame.x ? g : null;
       });
       const dx = moved.x - frame.x;
@@ -120,8 +120,8 @@ export async function outingTests(desk, start) {
     });
 
     await test("clicks beside the cat reach the window below; on him the island takes them", async () => {
-      const frontFrame = desk.frameOf(front.id);
-      const islandFrame = desk.frameOf(island);
+      const frontFrame = desk.topLevelOf(front.id);
+      const islandFrame = desk.topLevelOf(island);
       const beside = cat.x0 > frame.x + 300 ? cat.x0 - 200 : cat.x1 + 200;
       await waitFor(
         "the window under the pointer beside him",
@@ -173,7 +173,7 @@ export async function outingTests(desk, start) {
       await waitFor("the strip again", placedAt(868, 0, 184, 24), 30000);
       expectEqual(await catBox(), null, "the desk canvas after he came home");
       expect(
-        desk.windowUnderPointer(frame.x + 100, frame.y + 120) === desk.frameOf(front.id),
+        desk.windowUnderPointer(frame.x + 100, frame.y + 120) === desk.topLevelOf(front.id),
         "clicks reach the window",
       );
     });

@@ -687,8 +687,8 @@ try {
   });
 
   await test("the pointer goes through to the window below outside the island, not on it; then it hides", async () => {
-    const islandFrame = desk.frameOf(liveIsland);
-    const belowFrame = desk.frameOf(below.id);
+    const islandFrame = desk.topLevelOf(liveIsland);
+    const belowFrame = desk.topLevelOf(below.id);
     await waitFor(
       "the open island taking the pointer",
       async () =>
@@ -736,7 +736,7 @@ try {
     const settings = await waitFor("the settings window", () => desk.windowNamed("Purrloft Settings"));
     // 1080 − (330 + 48) = 702 free rows, fewer than the window's 720 and its title bar: the whole
     // frame gets 702, and the frame (not the page inside it) is centred on the 1920 columns.
-    const frameOf = () => desk.geometry(desk.frameOf(settings));
+    const frameOf = () => desk.geometry(desk.topLevelOf(settings));
     await waitFor("the frame placed", () => {
       const frame = frameOf();
       return frame.y === 330 && frame.h === 702 && frame.x === Math.trunc((1920 - frame.w) / 2);

@@ -86,6 +86,7 @@ export function paintedShape(
  */
 export class WindowShape {
   private island: IslandRect[] = [];
+  private islandKey = "";
   private cat: IslandRect[] = [];
   private lastSent = "";
   private scheduled = false;
@@ -104,7 +105,12 @@ export class WindowShape {
    */
   setIsland(rect: IslandRect, radius: number): void {
     const box = hitBox(rect, this.windowWidth());
-    this.island = roundedBoxShape(box, box === rect ? radius : TAB_RADIUS);
+    const r = box === rect ? radius : TAB_RADIUS;
+    // Told on every frame: bands are made only when the box or its corners changed.
+    const key = `${box.x} ${box.w} ${box.h} ${r}`;
+    if (key === this.islandKey) return;
+    this.islandKey = key;
+    this.island = roundedBoxShape(box, r);
     this.later();
   }
 
